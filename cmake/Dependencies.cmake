@@ -1,0 +1,40 @@
+# Every dependency comes from Debian's packages (scripts/setup installs them).
+find_package(PkgConfig REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+# Debian's BulletConfig.cmake is broken; pkg-config works.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# Recast/Detour ships neither a CMake config nor pkg-config.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(DETOUR_CROWD_LIB DetourCrowd REQUIRED)
+find_library(DETOUR_LIB Detour REQUIRED)
+find_library(RECAST_LIB Recast REQUIRED)
+add_library(recastnavigation INTERFACE)
+target_include_directories(recastnavigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recastnavigation INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
+
+find_package(SDL2 CONFIG QUIET)
+find_package(SDL2_ttf CONFIG QUIET)
+find_package(SDL2_mixer CONFIG QUIET)
+pkg_check_modules(GLES QUIET IMPORTED_TARGET glesv2)
+pkg_check_modules(STB QUIET IMPORTED_TARGET stb)
+pkg_check_modules(LIBNOTIFY QUIET IMPORTED_TARGET libnotify)
+if(SDL2_FOUND AND SDL2_ttf_FOUND AND SDL2_mixer_FOUND AND GLES_FOUND AND STB_FOUND)
+  set(FORECOURT_HAVE_SDL ON)
+else()
+  set(FORECOURT_HAVE_SDL OFF)
+  message(STATUS "SDL2 desktop backend not built (missing SDL2, SDL2_ttf, SDL2_mixer, GLESv2 or stb)")
+endif()
+
+if(FORECOURT_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(FORECOURT_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,31 @@
+#pragma once
+/// Base of everything attached to a scene object: behaviours, colliders, widgets, render data.
+
+namespace fc {
+
+class GameObject;
+class Scene;
+class Transform;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    /// Called when the owner's active-in-hierarchy state changes (engine components use it).
+    virtual void OnHierarchyActiveChanged(bool /*active*/) {}
+    /// Called when the component is about to be freed (end-of-frame destroy or scene teardown).
+    virtual void OnComponentDestroyed() {}
+
+private:
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+};
+
+}  // namespace fc

@@ -1,0 +1,111 @@
+#pragma once
+/// A node of the scene tree: name, tag, layer, active flag, owned children and components.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/Transform.h"
+
+namespace fc {
+
+class Scene;
+
+class GameObject {
+public:
+    GameObject(Scene* scene, std::string name, uint32_t index, uint32_t generation);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    /// Compared exactly.
+    std::string tag;
+    /// Physics layer, 0..31.
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+    Handle<GameObject> handle() const { return {scene_, index_, generation_}; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    /// Sets the own flag; hooks of everything below run as its hierarchy state changes.
+    void SetActive(bool active);
+    /// True once Destroy was called on it or an ancestor.
+    bool destroyPending() const { return destroyPending_; }
+
+    GameObject* parent() const { return parent_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// The i-th child, or nullptr when out of range.
+    GameObject* child(int i) const;
+    int siblingIndex() const;
+    /// Moves the object under `newParent` (nullptr: a root), keeping its world placement when asked.
+    void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    /// First descendant (depth first) with this name.
+    GameObject* FindChild(const std::string& childName) const;
+
+    /// Adds a component; on an active object of a running scene its load and activation hooks run now.
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& ch : children_) {
+            if (!includeInactive && !ch->activeSelf_) continue;
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren(out, includeInactive);
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+
+private:
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> c);
+    void PropagateActive(bool parentActive);
+    void RunActivation(Behaviour* b);
+
+    Scene* scene_;
+    uint32_t index_;
+    uint32_t generation_;
+    Transform transform_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyPending_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace fc

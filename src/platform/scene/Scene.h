@@ -1,0 +1,137 @@
+#pragma once
+/// The scene: owns every object, runs the frame in its fixed order and hands out the services.
+///
+/// Frame order (Tick): physics ticks (FixedUpdate, then each system's fixed step with its contact
+/// events), pending Start hooks, Update, the systems' frame steps, delayed calls / routines /
+/// posted completions, tweens, deferred destroys. Traversals run over copies so hooks may change
+/// the tree; destroys only take effect at the end of the frame.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneSystem.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+#include "platform/time/RoutineRunner.h"
+#include "platform/time/TimerQueue.h"
+#include "platform/tween/TweenEngine.h"
+
+namespace fc {
+
+class Scene {
+public:
+    /// Fixed physics step in seconds.
+    static constexpr float kFixedStep = 0.02f;
+    /// At most this many physics steps per frame; the rest of a long frame is dropped.
+    static constexpr int kMaxStepsPerFrame = 5;
+
+    explicit Scene(Services services = {}, uint64_t seed = 1);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Creates an active object under `parent` (nullptr: a root). Builders that add several
+    /// behaviours which look at each other create the root with active = false and activate it last.
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr, bool active = true);
+    /// Destroys the object and its subtree at the end of the frame.
+    void Destroy(GameObject* obj);
+    /// Resolves a handle; nullptr when the object is gone.
+    GameObject* Resolve(uint32_t index, uint32_t generation) const;
+
+    /// Runs load, activation and start hooks of everything active. Call once, after building.
+    void Begin();
+    bool begun() const { return begun_; }
+    /// One frame of `frameDt` seconds.
+    void Tick(float frameDt);
+    /// The app goes to the background (true) or returns (false): pause hooks of active behaviours.
+    void SendPause(bool paused);
+
+    /// The frame time that behaviours read (the fixed step during physics ticks).
+    float deltaTime() const { return deltaTime_; }
+    /// Seconds of game time since Begin.
+    double time() const { return time_; }
+    /// Frames completed.
+    uint64_t frameCount() const { return frame_; }
+
+    Random& random() { return random_; }
+    Services& services() { return services_; }
+    TimerQueue& timers() { return timers_; }
+    RoutineRunner& routines() { return routines_; }
+    TweenEngine& tweens() { return tweens_; }
+
+    /// Adds an engine system stepped by the frame; the scene owns it and frees it after every
+    /// object, so components may unregister from it in their destructors.
+    template <typename T>
+    T* AddSystem(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    /// The system of type T, or nullptr.
+    template <typename T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    /// First object with this name, depth first over the roots.
+    GameObject* Find(const std::string& name) const;
+
+    /// Marks the cached behaviour order stale (tree or component change).
+    void MarkOrderDirty() { orderDirty_ = true; }
+    /// Active, enabled behaviours in scene order (pre-order over the roots).
+    const std::vector<Behaviour*>& behaviourOrder();
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    void RunPhysicsTicks(float frameDt);
+    void RunPendingStarts();
+    void FlushDestroys();
+    void DestroyNow(GameObject* obj);
+    void ForgetBehaviour(Behaviour* b);
+    void CollectBehaviours(GameObject* obj, std::vector<Behaviour*>& out);
+    std::unique_ptr<GameObject> Detach(GameObject* obj);
+    uint32_t AllocateSlot(GameObject* obj, uint32_t& generation);
+
+    struct Slot {
+        GameObject* object = nullptr;
+        uint32_t generation = 1;
+    };
+
+    Services services_;
+    Random random_;
+    TimerQueue timers_;
+    RoutineRunner routines_;
+    TweenEngine tweens_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> order_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unique_ptr<Log> fallbackLog_;
+    bool orderDirty_ = true;
+    bool begun_ = false;
+    bool tearingDown_ = false;
+    float deltaTime_ = 0.0f;
+    double time_ = 0.0;
+    float accumulator_ = 0.0f;
+    uint64_t frame_ = 0;
+};
+
+template <typename T>
+T* Handle<T>::get() const {
+    if (!scene_ || index_ == 0) return nullptr;
+    return static_cast<T*>(scene_->Resolve(index_, generation_));
+}
+
+}  // namespace fc

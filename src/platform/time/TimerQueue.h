@@ -1,0 +1,40 @@
+#pragma once
+/// Delayed and repeating calls owned by behaviours. Calls due in the same frame run in due-time
+/// order, ties in scheduling order; a call scheduled while the queue runs waits for the next frame.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace fc {
+
+class Behaviour;
+
+class TimerQueue {
+public:
+    /// Schedules `fn` at `now + delay`; `interval` > 0 makes it repeat.
+    void Add(Behaviour* owner, std::function<void()> fn, double now, double delay, double interval);
+    /// Removes every pending call of `owner`.
+    void Cancel(const Behaviour* owner);
+    bool HasPending(const Behaviour* owner) const;
+    /// Drops every pending call (scene teardown).
+    void Clear() { entries_.clear(); }
+    /// Runs the calls due at `now`.
+    void RunDue(double now);
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Behaviour* owner;
+        std::function<void()> fn;
+        double due;
+        double interval;
+        uint64_t seq;
+        bool dead;
+    };
+    std::vector<Entry> entries_;
+    uint64_t nextSeq_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace fc
