@@ -1,0 +1,129 @@
+#include "ui/LanguageManager.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Device.h"
+#include "platform/services/Log.h"
+#include "ui/FixArabic3DText.h"
+
+namespace fc {
+
+namespace {
+
+constexpr const char* kFallbackCode = "en";
+constexpr size_t kCollectLabel = 21;
+constexpr size_t kBadgeLabel = 7;
+
+template <typename LabelType>
+LabelType* At(const std::vector<LabelType*>& labels, size_t i) {
+    return i < labels.size() ? labels[i] : nullptr;
+}
+
+// Font (and shaping) of one label; an inactive object is switched on for it and off again.
+template <typename LabelType>
+void ApplyFontTo(LabelType* label, const Font* font, bool shapeArabic) {
+    if (!label) return;
+    GameObject* obj = label->gameObject();
+    const bool wasActive = obj->activeSelf();
+    if (!wasActive) obj->SetActive(true);
+    if (font) label->font = font;
+    if (shapeArabic) {
+        auto* fixer = obj->GetComponent<FixArabic3DText>();
+        if (!fixer) fixer = obj->AddComponent<FixArabic3DText>();
+        if constexpr (std::is_same_v<LabelType, Label>) {
+            fixer->FixUiLabel();
+        } else {
+            fixer->FixWorldLabel();
+        }
+    }
+    if (!wasActive) obj->SetActive(false);
+}
+
+template <typename LabelType>
+void WriteList(const std::vector<LabelType*>& labels, const std::vector<std::string>& values) {
+    const size_t n = std::min(labels.size(), values.size());
+    for (size_t i = 0; i < n; ++i)
+        if (labels[i]) labels[i]->text = values[i];
+}
+
+}  // namespace
+
+const LanguageTableSet& LanguageManager::tables() {
+    if (!tables_) {
+        tables_ = LoadLanguageTables(languageDir);
+        for (const auto& error : tables_->errors)
+            scene().services().log->Error("LanguageManager: " + error);
+        if (tables_->languages.empty())
+            scene().services().log->Error("LanguageManager: no language table in " +
+                                          languageDir.string());
+    }
+    return *tables_;
+}
+
+std::string LanguageManager::DeviceLanguage() {
+    if (languageOverride) return *languageOverride;
+    if (const Device* device = scene().services().device) return device->SystemLanguage();
+    scene().services().log->Warning("LanguageManager: no device service, language unknown");
+    return {};
+}
+
+void LanguageManager::Start() {
+    const std::string name = DeviceLanguage();
+    scene().services().log->Info("Cihaz Dili: " + name);
+    const LanguageTable* table = tables().ByLanguage(name);
+    SetLanguage(table ? table->code : kFallbackCode);
+}
+
+void LanguageManager::SetLanguage(const std::string& languageCode) {
+    if (const LanguageTable* table = tables().ByCode(languageCode)) {
+        CheckLabelCounts();
+        WriteTexts(*table);
+        geridon = table->geridon;
+        senibekliyor = table->senibekliyor;
+        // After the texts: the Arabic font shapes what the labels hold now.
+        ApplyFontToAll(FontOf(*table), table->font == "arabic");
+    }
+    // Runs for every code, known or not.
+    if (Label* collect = At(texts, kCollectLabel)) {
+        toplatext = collect->text;
+        if (const Label* badge = At(texts, kBadgeLabel)) collect->text = badge->text;
+    }
+}
+
+void LanguageManager::ApplyFont(const Font* font) {
+    ApplyFontToAll(font, font != nullptr && font == arabic);
+}
+
+void LanguageManager::ApplyFontToAll(const Font* font, bool shapeArabic) {
+    for (Label* label : texts)
+        ApplyFontTo(label, font, shapeArabic);
+    for (WorldLabel* label : text)
+        ApplyFontTo(label, font, shapeArabic);
+}
+
+void LanguageManager::WriteTexts(const LanguageTable& table) {
+    WriteList(texts, table.texts);
+    WriteList(text, table.text);
+}
+
+const Font* LanguageManager::FontOf(const LanguageTable& table) {
+    const Font* font = table.font == "arabic" ? arabic : table.font == "kiril" ? kiril : latin;
+    if (!font)
+        scene().services().log->Warning("LanguageManager: no " + table.font +
+                                        " font set, labels keep their font");
+    return font;
+}
+
+void LanguageManager::CheckLabelCounts() {
+    if (texts.size() < kScreenTextCount || text.size() < kZoneTitleCount)
+        scene().services().log->Error("LanguageManager: " + std::to_string(texts.size()) +
+                                      " screen labels and " + std::to_string(text.size()) +
+                                      " world labels set, at least " +
+                                      std::to_string(kScreenTextCount) + " and " +
+                                      std::to_string(kZoneTitleCount) + " expected");
+}
+
+}  // namespace fc
