@@ -41,7 +41,11 @@ bool Behaviour::IsInvoking() const { return scene().timers().HasPending(this); }
 void Behaviour::StartRoutine(Routine routine) {
     // A routine cannot run on an inactive object; like the frame ticks it simply never starts.
     if (!gameObject()->activeInHierarchy()) return;
-    scene().routines().Start(this, std::move(routine), scene().time(), scene().frameCount());
+    // Inside a frame a NextFrame wait ends in the following one; between frames (scene start,
+    // pause hooks) it ends in the frame about to run.
+    Scene& s = scene();
+    const uint64_t nextFrame = s.frameCount() + (s.ticking_ ? 1 : 0);
+    s.routines().Start(this, std::move(routine), s.time(), nextFrame);
 }
 
 void Behaviour::StopAllRoutines() { scene().routines().Stop(this); }

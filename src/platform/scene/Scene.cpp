@@ -188,10 +188,11 @@ void Scene::RunPhysicsTicks(float frameDt) {
 void Scene::Tick(float frameDt) {
     if (!begun_) Begin();
     if (frameDt < 0.0f) frameDt = 0.0f;
+    ticking_ = true;
     time_ += frameDt;
     RunPhysicsTicks(frameDt);
+    deltaTime_ = frameDt;  // Start hooks read the frame time, not the last physics step
     RunPendingStarts();
-    deltaTime_ = frameDt;
     std::vector<Behaviour*> snapshot = behaviourOrder();
     for (Behaviour* b : snapshot)
         if (b->live_ && b->started_) b->Update(frameDt);
@@ -202,6 +203,7 @@ void Scene::Tick(float frameDt) {
     tweens_.Update(frameDt);
     FlushDestroys();
     ++frame_;
+    ticking_ = false;
 }
 
 void Scene::SendPause(bool paused) {

@@ -46,6 +46,8 @@ public:
     /// Runs load, activation and start hooks of everything active. Call once, after building.
     void Begin();
     bool begun() const { return begun_; }
+    /// True while the scene is being freed; no game hooks may run then.
+    bool tearingDown() const { return tearingDown_; }
     /// One frame of `frameDt` seconds.
     void Tick(float frameDt);
     /// The app goes to the background (true) or returns (false): pause hooks of active behaviours.
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<Log> fallbackLog_;
     bool orderDirty_ = true;
     bool begun_ = false;
+    bool ticking_ = false;  // inside Tick; between frames a NextFrame wait ends in the coming one
     bool tearingDown_ = false;
     float deltaTime_ = 0.0f;
     double time_ = 0.0;

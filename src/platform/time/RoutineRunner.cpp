@@ -11,21 +11,21 @@ RoutineRunner::~RoutineRunner() {
         if (!e.dead && e.h) e.h.destroy();
 }
 
-void RoutineRunner::Schedule(Entry& e, double now, uint64_t frame) {
+void RoutineRunner::Schedule(Entry& e, double now, uint64_t nextFrame) {
     auto& p = e.h.promise();
     e.due = p.wait == Routine::promise_type::Wait::Seconds ? now + p.seconds : now;
-    e.dueFrame = p.wait == Routine::promise_type::Wait::Frame ? frame + 1 : frame;
+    e.dueFrame = nextFrame;
 }
 
 bool RoutineRunner::Resume(Entry& e) {
     // Copy what we need: resuming may start routines and grow entries_.
     Routine::Handle h = e.h;
-    Routine::Handle prev = std::exchange(current_, h);
-    const bool prevStopped = std::exchange(currentStopped_, false);
+    active_.push_back(h);
     h.resume();
-    const bool stopped = currentStopped_;
-    current_ = prev;
-    currentStopped_ = prevStopped;
+    active_.pop_back();
+    auto it = std::find(stoppedActive_.begin(), stoppedActive_.end(), h);
+    const bool stopped = it != stoppedActive_.end();
+    if (stopped) stoppedActive_.erase(it);
     if (stopped || h.done()) {
         h.destroy();
         return false;
@@ -33,27 +33,34 @@ bool RoutineRunner::Resume(Entry& e) {
     return true;
 }
 
-void RoutineRunner::Start(Behaviour* owner, Routine routine, double now, uint64_t frame) {
+void RoutineRunner::Start(Behaviour* owner, Routine routine, double now, uint64_t nextFrame) {
     Routine::Handle h = routine.Release();
     if (!h) return;
-    entries_.push_back({owner, h, now, frame, false});
+    // Entries are only compacted by the outermost call: the first step may stop other
+    // routines, and erasing them here would move this entry under our index.
+    const bool outer = !running_;
+    running_ = true;
+    entries_.push_back({owner, h, now, nextFrame, false});
     const size_t i = entries_.size() - 1;
     Entry copy = entries_[i];
     if (!Resume(copy)) {
         entries_[i].dead = true;
         entries_[i].h = {};
     } else {
-        Schedule(entries_[i], now, frame);
+        Schedule(entries_[i], now, nextFrame);
     }
-    if (!running_) std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+    if (outer) {
+        running_ = false;
+        std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+    }
 }
 
 void RoutineRunner::Stop(const Behaviour* owner) {
     for (auto& e : entries_) {
         if (e.dead || e.owner != owner) continue;
         e.dead = true;
-        if (e.h == current_) {
-            currentStopped_ = true;  // destroyed by Resume once it suspends
+        if (std::find(active_.begin(), active_.end(), e.h) != active_.end()) {
+            stoppedActive_.push_back(e.h);  // destroyed by Resume once it suspends
         } else {
             e.h.destroy();
         }
@@ -78,7 +85,7 @@ void RoutineRunner::RunDue(double now, uint64_t frame) {
             entries_[i].dead = true;
             entries_[i].h = {};
         } else if (!entries_[i].dead) {
-            Schedule(entries_[i], now, frame);
+            Schedule(entries_[i], now, frame + 1);
         }
     }
     if (outer) {

@@ -17,9 +17,11 @@ public:
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
 
-    /// Runs the routine to its first wait and keeps it if it did not finish.
-    void Start(Behaviour* owner, Routine routine, double now, uint64_t frame);
-    /// Destroys every routine of `owner` (deferred for one that is running now).
+    /// Runs the routine to its first wait and keeps it if it did not finish. `nextFrame` is the
+    /// index of the frame in which a NextFrame wait begun now ends.
+    void Start(Behaviour* owner, Routine routine, double now, uint64_t nextFrame);
+    /// Destroys every routine of `owner` (deferred for one that is running now, or that started
+    /// the one running now).
     void Stop(const Behaviour* owner);
     /// Resumes routines whose waits are over.
     void RunDue(double now, uint64_t frame);
@@ -39,11 +41,13 @@ private:
     };
     /// Resumes once; returns false when the routine finished.
     bool Resume(Entry& e);
-    void Schedule(Entry& e, double now, uint64_t frame);
+    void Schedule(Entry& e, double now, uint64_t nextFrame);
     std::vector<Entry> entries_;
     std::vector<Entry> starting_;
-    Routine::Handle current_{};
-    bool currentStopped_ = false;
+    // Routines on the call stack, innermost last: one routine's step may start another.
+    std::vector<Routine::Handle> active_;
+    // Active routines that were stopped; destroyed once they suspend.
+    std::vector<Routine::Handle> stoppedActive_;
     bool running_ = false;
 };
 
