@@ -1,0 +1,60 @@
+#include "platform/nav/NavAgent.h"
+
+#include "platform/nav/NavSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace fc {
+
+NavAgent::~NavAgent() {
+    Leave();
+}
+
+void NavAgent::Join() {
+    if (system_ || !gameObject() || !gameObject()->activeInHierarchy()) return;
+    if (NavSystem* sys = scene().GetSystem<NavSystem>()) sys->Register(this);
+}
+
+void NavAgent::Leave() {
+    if (system_) system_->Unregister(this);
+}
+
+void NavAgent::OnHierarchyActiveChanged(bool active) {
+    if (active) {
+        Join();
+    } else {
+        Leave();
+    }
+}
+
+void NavAgent::OnComponentDestroyed() {
+    Leave();
+}
+
+bool NavAgent::SetDestination(const Vec3& target) {
+    Join();  // the system may have been added after this object came alive
+    Vec3 onMesh;
+    if (!system_ || !system_->mesh() || !system_->mesh()->SamplePosition(target, onMesh))
+        return false;
+    const Vec3 here = transform().position();
+    // Asking again for the place it already stands on changes nothing.
+    if (hasDestination_ && target == destination_ && (arrived_ || unreachable_) &&
+        here == lastWritten_)
+        return true;
+    if (!hasDestination_ || target != destination_ || arrived_ || unreachable_)
+        remaining_ = glm::length(target - here);
+    destination_ = target;
+    hasDestination_ = true;
+    arrived_ = false;
+    unreachable_ = false;
+    return true;
+}
+
+void NavAgent::ResetPath() {
+    hasDestination_ = false;
+    arrived_ = false;
+    unreachable_ = false;
+    remaining_ = 0.0f;
+}
+
+}  // namespace fc

@@ -1,0 +1,46 @@
+#pragma once
+/// The game camera: a perspective view from its object's transform, looking along +Z, with the
+/// projections the interface needs. Screen points are pixels from the bottom-left corner, y up.
+
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/widgets/RectTransform.h"
+
+namespace fc {
+
+class Camera : public Component {
+public:
+    /// Vertical field of view in degrees.
+    float fieldOfView = 60.0f;
+    /// Nearest and farthest distances drawn.
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    /// The screen in pixels (portrait phone by default).
+    Vec2 screenSize{540.0f, 960.0f};
+
+    /// Width over height.
+    float aspect() const;
+    /// Viewing direction in the world.
+    Vec3 forward() const;
+    /// The screen's right in the world.
+    Vec3 right() const;
+    /// The screen's up in the world.
+    Vec3 up() const;
+
+    /// World to view space (OpenGL convention: the camera looks down -Z, x right, y up).
+    Mat4 ViewMatrix() const;
+    /// View to clip space for the current screen size (OpenGL depth range -1..1).
+    Mat4 ProjectionMatrix() const;
+
+    /// Viewport coordinates: x and y 0..1 across the view (bottom-left origin), z the depth in
+    /// world units along the viewing direction. A point behind the camera has z < 0 and its x, y
+    /// come out mirrored.
+    Vec3 WorldToViewportPoint(const Vec3& world) const;
+    /// Screen pixels (x, y) and the same depth as the viewport point.
+    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    /// A screen point in canvas units, measured from the centre of a screen-overlay canvas
+    /// authored at `canvasRefSize` and fitted to this screen.
+    Vec2 ScreenPointToCanvas(Vec2 screen, Vec2 canvasRefSize = kReferenceCanvas) const;
+};
+
+}  // namespace fc
