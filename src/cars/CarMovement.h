@@ -1,0 +1,166 @@
+#pragma once
+/// A customer car: its motion flags, the per-frame driving (speed ramps, translation, turning at
+/// route markers), the search for a free service slot, and the set-up at every release from the
+/// pool (service kind from the level and a census of all customers, body model).
+///
+/// The car reacts to no contact itself. Its body (`CarGovde`, child 0), its front sensor
+/// (`Onkisim`), the slot it holds and the service behaviours write the flags below, and the
+/// frame tick acts on whatever they hold. Cars drive with negative `moveSpeed` along their own z.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cars/CarModels.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Behaviour.h"
+
+namespace fc {
+
+class benzin;
+class CapsuleCollider;
+class CarGovde;
+class Cloth;
+class GameManager;
+class GameObject;
+class ParticleEffect;
+class SpriteRenderer;
+
+class CarMovement : public Behaviour {
+public:
+    // --- Motion state ---
+    /// Signed speed along the car's own z; -10 cruising, positive reverses.
+    float moveSpeed = -10.0f;
+    /// Not translated; the speed decays toward 0.
+    bool hareketsiz = false;
+    /// Ramps the speed to cruising and plays the exhaust; clears itself at cruising speed.
+    bool hareketlenicek = false;
+    /// Something is in front: no turning, exhaust kept running.
+    bool onudolu = false;
+    /// Slow lane: cruising at -5, creeping toward 0 while unblocked.
+    bool yavaslayacak = false;
+    /// Heading in degrees the car turns toward.
+    float targetRotationY = 0.0f;
+    /// The route marker being reacted to; none when not turning at a marker.
+    GameObject* aa = nullptr;
+    /// Turn factor at road markers (turn rate = moveSpeed x factor degrees per second).
+    float rotatespeed = -5.0f;
+    /// Turn factor at slot markers.
+    float rotatespeed2 = -4.0f;
+    /// World position at the start hook; the car is put back there when it leaves.
+    Vec3 startpos{0.0f};
+
+    // --- Slot and route ---
+    /// Every fuel pump of the station, in scene order (shuffled at each release).
+    std::vector<fc::benzin*> benzin;
+    /// Every charger of the station, in scene order.
+    std::vector<fc::benzin*> elektrikli;
+    /// Every lift of the station, in scene order.
+    std::vector<fc::benzin*> lift;
+    /// The slot this car holds; none at release.
+    fc::benzin* hedef = nullptr;
+    /// The car holds a slot and is driving to it.
+    bool benzinlikbuldu = false;
+    /// This car's body.
+    CarGovde* cg = nullptr;
+    /// Every customer car of the pool, this one included: the census.
+    std::vector<CarMovement*> cm;
+    /// Index among the siblings: cloth list slot and tie-break between two blocked cars.
+    int sira = 0;
+    /// Non-zero when released during VIP time: fuel customers get a luxury model.
+    int viptime = 0;
+
+    // --- Service and model ---
+    /// Service kind: 0 tyres, 3 wash, 7 electric, anything else fuel.
+    int yikaticak = 1;
+    /// 2 for the electric body, 1 for the others.
+    int carturu = 1;
+    GameObject* vosvos = nullptr;
+    GameObject* cybertruck = nullptr;
+    GameObject* hb = nullptr;
+    GameObject* sport = nullptr;
+    GameObject* suv = nullptr;
+    /// The active model's capsule, registered with the cloths for wash and tyre customers.
+    CapsuleCollider* cc = nullptr;
+    /// Cloths that must collide with wash and tyre customers.
+    std::vector<Cloth*> cloth;
+    /// Steered wheels of the active model.
+    GameObject* teker1 = nullptr;
+    GameObject* teker2 = nullptr;
+    /// The active model's front sensor object.
+    GameObject* onkisim = nullptr;
+    /// The active model's exhaust effects, or none.
+    ParticleEffect* ps1 = nullptr;
+    ParticleEffect* ps2 = nullptr;
+    /// Wheel positions of the active model: right/left front, right/left rear.
+    GameObject* sagon = nullptr;
+    GameObject* solon = nullptr;
+    GameObject* sagarka = nullptr;
+    GameObject* solarka = nullptr;
+    /// Fuel cap: children 0 nozzle, 1 charging plug, 2 progress display, 3 nozzle prompt.
+    GameObject* kapak = nullptr;
+    /// Service icons above the car: 0 fuel, 1 charge, 2 wash.
+    std::vector<SpriteRenderer*> fuelsprite;
+    /// Mood bubble face; its parent object is the bubble.
+    ParticleEffect* pt = nullptr;
+    /// The car the front sensor currently sees.
+    GameObject* onundekiaraba = nullptr;
+
+    // --- Progress gauge ---
+    /// The gauge object, turned to face `cam` while shown.
+    GameObject* slider = nullptr;
+    /// The gauge's sprite; its "_FillAmount" carries `fillAmount`.
+    SpriteRenderer* srr = nullptr;
+    GameObject* cam = nullptr;
+    /// Gauge fill 0..1.
+    float fillAmount = 0.0f;
+    /// Game state, read for `level`.
+    GameManager* gm = nullptr;
+
+    void OnLoad() override;
+    void Start() override;
+    /// Release from the pool: service kind, body model, reset of the trip.
+    void OnEnable() override;
+    void Update(float dt) override;
+
+    /// At least one customer car wants tyres.
+    bool LastikVar() const;
+    /// At least two customer cars want the wash.
+    bool YikatanVar() const;
+    /// Counting up from `count`, true once more than one; i.e. an electric customer exists.
+    bool ElektrikliVar(int count) const;
+    /// Shuffles slots in place with the scene's generator.
+    void ShuffleArray(std::vector<fc::benzin*>& array);
+    /// Puts `cc` at index `sira` of every cloth's capsule list.
+    void ClothCollider();
+    /// Sets up body model `m` (shows it, hides the others, sets the body box and turn factors).
+    void SetupModel(CarModel m);
+    /// Rebuilds the open fuel pumps.
+    void UpdateEnabledScripts();
+    /// Rebuilds the open lifts.
+    void LiftEnabledScripts();
+    /// Rebuilds the open chargers.
+    void UpdateElektrikliScripts();
+
+    /// The model object of `m`.
+    GameObject* ModelObject(CarModel m) const;
+
+private:
+    void UpdateGauge();
+    void Ramp(float dt);
+    bool MarkerTurns(float dt);
+    bool TurnCase(float factor, bool steerWheels, float dt);
+    void SteerWheels(float dt);
+    float Heading() const;
+    void SetHeading(float y);
+    bool SearchSlot();
+    int DrawKind();
+    void ChooseModel();
+
+    std::vector<fc::benzin*> enabledScripts;
+    std::vector<fc::benzin*> elektrikliScripts;
+    std::vector<fc::benzin*> lifts;
+    std::map<std::string, float> _propertyBlock;
+};
+
+}  // namespace fc

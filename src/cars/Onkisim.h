@@ -1,0 +1,46 @@
+#pragma once
+/// The front sensor of a customer car's body model: a trigger ahead of the car that stops the car
+/// while another customer car ("cardis") or the attendant ("Player") is in front of it.
+///
+/// Two cars whose sensors see each other would wait for ever; the one with the higher `sira`
+/// then shifts the other car's body box back by one unit for two seconds, once per meeting, which
+/// can end its own contact so that it drives on first. Every push is taken back by its own
+/// delayed `AA`, so overlapping pushes never leave a box shifted.
+
+#include <deque>
+
+#include "platform/scene/Behaviour.h"
+
+namespace fc {
+
+class BoxCollider;
+class CarMovement;
+
+class Onkisim : public Behaviour {
+public:
+    /// The car this sensor belongs to.
+    CarMovement* cm = nullptr;
+    /// Armed when the sensor meets a car; disarmed once it has pushed that car back.
+    bool gerial = false;
+    /// The car in front, as last seen.
+    CarMovement* onundekicm = nullptr;
+    /// The body box pushed back longest ago and not yet taken back; none otherwise.
+    BoxCollider* bc = nullptr;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    /// Takes back the oldest pending push (z of the box centre minus 1).
+    void AA();
+
+    /// Seconds a pushed box stays shifted.
+    static constexpr float kPushSeconds = 2.0f;
+
+private:
+    void PushBack(BoxCollider* box);
+    // Boxes pushed and not yet taken back, oldest first (every push waits the same time).
+    std::deque<BoxCollider*> pushed_;
+};
+
+}  // namespace fc

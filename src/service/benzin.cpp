@@ -1,0 +1,167 @@
+#include "service/benzin.h"
+
+#include "cars/CarGovde.h"
+#include "cars/CarMovement.h"
+#include "core/GameManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace fc {
+
+namespace {
+
+constexpr float kStopSeconds = 1.0f;
+constexpr float kReverseSpeed = 10.0f;
+constexpr float kChargerReverseSeconds = 2.0f;
+constexpr float kLiftReverseSeconds = 2.5f;
+constexpr int kCapPlug = 1;
+constexpr int kCapDisplay = 2;
+constexpr size_t kChargeIcon = 1;
+
+void SetChildActive(GameObject* obj, int index, bool on) {
+    if (!obj) return;
+    if (GameObject* c = obj->child(index)) c->SetActive(on);
+}
+
+void SetIconActive(CarMovement* car, size_t index, bool on) {
+    if (index < car->fuelsprite.size() && car->fuelsprite[index])
+        car->fuelsprite[index]->gameObject()->SetActive(on);
+}
+
+void SetActive(GameObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+void ReleaseFlags(CarMovement* car) {
+    car->onudolu = false;
+    car->benzinlikbuldu = false;
+    car->hareketsiz = false;
+}
+
+}  // namespace
+
+void benzin::OnTriggerEnter(Collider& other) {
+    // Only the assigned car's body counts; its sensor, its box and other cars pass through.
+    if (!car || other.gameObject() != car->child(0)) return;
+    if (auto* arriving = car->GetComponent<CarMovement>()) Arrived(arriving);
+}
+
+void benzin::Arrived(CarMovement* arriving) {
+    cm = arriving;
+    scene()
+        .tweens()
+        .Float([arriving] { return arriving->moveSpeed; },
+               [arriving](float v) { arriving->moveSpeed = v; }, 0.0f, kStopSeconds)
+        .OnComplete([this, arriving] {
+            arriving->hareketsiz = true;
+            if (interact) {
+                interact->SetActive(true);
+                return;
+            }
+            StartCharging(arriving);
+        });
+}
+
+void benzin::StartCharging(CarMovement* charging) {
+    SetActive(kabloluelek, false);
+    SetActive(kablosuzele, true);
+    SetChildActive(charging->kapak, kCapPlug, true);
+    SetChildActive(charging->kapak, kCapDisplay, true);
+    SetIconActive(charging, kChargeIcon, true);
+    GameObject* plug = charging->kapak ? charging->kapak->child(kCapPlug) : nullptr;
+    cableEnd_ = plug ? plug->child(0) : nullptr;
+    DrawCable();
+    // Read now: a faster charge bought later applies to the next car only.
+    const float seconds = gameManager ? gameManager->elektriklisure : 0.0f;
+    scene()
+        .tweens()
+        .Float([charging] { return charging->fillAmount; },
+               [charging](float v) { charging->fillAmount = v; }, 1.0f, seconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, charging] {
+            charging->fillAmount = 0.0f;
+            Elektrikli();
+        });
+}
+
+void benzin::Update(float /*dt*/) {
+    DrawCable();
+}
+
+void benzin::DrawCable() {
+    if (!kablosuzele || !cableEnd_ || !kablosuzele->activeInHierarchy()) return;
+    auto* line = kablosuzele->GetComponent<LineRenderer>();
+    if (!line) return;
+    line->useWorldSpace = true;
+    line->SetPositions({kablosuzele->transform().position(), cableEnd_->transform().position()});
+}
+
+void benzin::Elektrikli() {
+    CarMovement* leaving = cm;
+    if (!leaving) return;
+    SetChildActive(leaving->kapak, kCapDisplay, false);
+    if (CarGovde* body = leaving->cg) {
+        body->girisyeri = nullptr;
+        body->pompagiris = nullptr;
+        body->pompadonus = nullptr;
+        body->popmacikis = pompacikis;
+    }
+    SetIconActive(leaving, kChargeIcon, false);
+    car = nullptr;
+    dolu = false;
+    ReleaseFlags(leaving);
+    SetChildActive(leaving->kapak, kCapPlug, false);
+    SetActive(kabloluelek, true);
+    SetActive(kablosuzele, false);
+    cableEnd_ = nullptr;
+    Depart(leaving, kChargerReverseSeconds, true);
+}
+
+void benzin::Lastik() {
+    CarMovement* leaving = cm;
+    if (!leaving) return;
+    if (CarGovde* body = leaving->cg) {
+        body->girisyeri = nullptr;
+        body->pompagiris = nullptr;
+        body->pompadonus = nullptr;
+        body->popmacikis = pompacikis;
+        body->yoladonus = yoladonus;
+    }
+    car = nullptr;
+    dolu = false;
+    ReleaseFlags(leaving);
+    // The body starts the car forward again at the exit marker.
+    Depart(leaving, kLiftReverseSeconds, false);
+}
+
+void benzin::Depart(CarMovement* leaving, float duration, bool driveOnAfter) {
+    scene()
+        .tweens()
+        .Float([leaving] { return leaving->moveSpeed; },
+               [leaving](float v) { leaving->moveSpeed = v; }, kReverseSpeed, duration)
+        .OnComplete([this, leaving, driveOnAfter] {
+            if (driveOnAfter) leaving->hareketlenicek = true;
+            // The slot was freed at once; a car that has arrived since is not forgotten.
+            if (cm == leaving) cm = nullptr;
+        });
+}
+
+void benzin::Mission() {
+    CarMovement* leaving = cm;
+    if (!leaving) return;
+    if (CarGovde* body = leaving->cg) {
+        body->popmacikis = pompacikis;
+        body->yoladonus = yoladonus;
+    }
+    leaving->onudolu = false;
+    leaving->benzinlikbuldu = false;
+    leaving->hareketsiz = false;
+    leaving->hareketlenicek = true;
+    leaving->yavaslayacak = false;
+    SetActive(leaving->onkisim, true);
+}
+
+}  // namespace fc
