@@ -1,0 +1,60 @@
+#pragma once
+/// Base of the collision shapes: trigger flag, centre, enabled flag; registers with the physics
+/// world.
+///
+/// A collider takes part while it is enabled and its object is active in the hierarchy. It belongs
+/// to the nearest `Rigidbody` on its own object or an ancestor; without one it is static (it may
+/// still be moved by its transform). Its layer is its object's `layer` (0..31), read when a ray
+/// is cast; layers do not filter contacts. Field changes are picked up at the next physics step.
+
+#include <cstdint>
+
+#include "platform/base/Math.h"
+#include "platform/physics/ColliderShape.h"
+#include "platform/scene/Component.h"
+
+namespace fc {
+
+class PhysicsWorld;
+class Rigidbody;
+struct ColliderProxy;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    /// A trigger reports overlaps and never blocks anything.
+    bool isTrigger = false;
+    /// Centre of the shape in the object's local space.
+    Vec3 center{0.0f};
+
+    bool enabled() const { return enabled_; }
+    /// Switches the collider on or off; off ends its contacts as deactivation does.
+    void SetEnabled(bool on);
+    /// The object's layer, 0..31.
+    int layer() const;
+    /// The rigid body on this object or the nearest ancestor that has one, or nullptr (static).
+    Rigidbody* attachedRigidbody() const;
+    /// Stable id in its physics world, in creation order; 0 before the collider first took part.
+    uint32_t id() const { return id_; }
+    /// True while the collider takes part in the physics world.
+    bool inWorld() const { return proxy_ != nullptr; }
+    /// World position of the shape's centre.
+    Vec3 worldCenter() const;
+    /// The shape in world units for the given world scale of the object.
+    virtual ColliderShape WorldShape(const Vec3& lossyScale) const = 0;
+
+    void OnHierarchyActiveChanged(bool active) override;
+    void OnComponentDestroyed() override;
+
+private:
+    friend class PhysicsWorld;
+    void UpdateRegistration();
+
+    PhysicsWorld* world_ = nullptr;   // set at the first registration
+    ColliderProxy* proxy_ = nullptr;  // non-null while in the world
+    uint32_t id_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace fc

@@ -1,0 +1,73 @@
+#pragma once
+/// Enter / stay / exit bookkeeping of contacts between colliders, by collider id.
+///
+/// Design: the world hands over, after each step, the set of pairs that touch (found by exact
+/// pair tests, not by Bullet's manifolds, so edges are not late). The tracker diffs that set with
+/// the previous one and produces the step's events in a stable order: first the exits queued
+/// since the last step (colliders that left the world), then the pairs in (lower id, higher id)
+/// order, the lower id's side first. It only ever holds ids: a collider that is gone is never
+/// touched here, and the world resolves ids to live colliders while it delivers. A collider that
+/// leaves the world ends its contacts at once; the exits owed to the other sides wait in a queue
+/// for the next step (or are taken out early when the leaving collider is about to be freed).
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace fc {
+
+/// What kind of contact a pair makes.
+enum class ContactKind : uint8_t { Trigger, Collision };
+
+/// A pair touching after a step; `a` < `b`; `normal` points from b toward a.
+struct TouchingPair {
+    uint32_t a = 0;
+    uint32_t b = 0;
+    ContactKind kind = ContactKind::Trigger;
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+};
+
+enum class ContactEventType : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+
+/// One event for one side of a pair; `normal` points from the other toward the receiver.
+struct ContactEvent {
+    ContactEventType type = ContactEventType::TriggerEnter;
+    uint32_t receiver = 0;
+    uint32_t other = 0;
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+};
+
+class ContactTracker {
+public:
+    /// Takes the pairs touching in this step (any order; a pair given twice keeps its first
+    /// report) and appends the step's events.
+    void Update(std::vector<TouchingPair> touching, std::vector<ContactEvent>& events);
+    /// The collider left the world: its contacts end; trigger exits for the other sides are queued.
+    void RemoveCollider(uint32_t id);
+    /// Moves the queued exits whose other side is `id` to `out`, and drops those addressed to `id`.
+    void TakeExitsNaming(uint32_t id, std::vector<ContactEvent>& out);
+    /// Forgets everything, queued exits included.
+    void Clear();
+    /// Contacts currently held.
+    size_t contactCount() const { return current_.size(); }
+    /// True while the two colliders touch (either order).
+    bool Touching(uint32_t a, uint32_t b) const;
+
+private:
+    struct Contact {
+        uint32_t a;
+        uint32_t b;
+        ContactKind kind;
+    };
+    static void Begin(const TouchingPair& p, std::vector<ContactEvent>& events);
+    static void Continue(const TouchingPair& p, std::vector<ContactEvent>& events);
+    static void End(const Contact& c, std::vector<ContactEvent>& events);
+
+    std::vector<Contact> current_;  // sorted by (a, b)
+    std::vector<ContactEvent> pendingExits_;
+};
+
+}  // namespace fc

@@ -1,0 +1,286 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/physics/BulletShapes.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactDelivery.h"
+#include "platform/physics/PhysicsProxies.h"
+#include "platform/physics/QueryWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SolverWorld.h"
+#include "platform/scene/GameObject.h"
+
+namespace fc {
+
+namespace {
+
+// Which contact two colliders make, if any.
+std::optional<ContactKind> Classify(const ColliderProxy& a, const ColliderProxy& b) {
+    if (!a.body && !b.body) return std::nullopt;  // static against static
+    if (a.body == b.body) return std::nullopt;    // parts of one body
+    if (a.trigger || b.trigger) return ContactKind::Trigger;
+    const bool dynamic = (a.body && !a.body->kinematic) || (b.body && !b.body->kinematic);
+    if (dynamic) return ContactKind::Collision;
+    return std::nullopt;
+}
+
+auto ById(std::vector<std::unique_ptr<ColliderProxy>>& list, uint32_t id) {
+    return std::lower_bound(list.begin(), list.end(), id,
+                            [](const auto& p, uint32_t key) { return p->id < key; });
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : solver_(std::make_unique<SolverWorld>()), query_(std::make_unique<QueryWorld>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Normally the scene frees its objects first; if not, leave the components unregistered.
+    for (auto& [id, c] : known_) {
+        c->world_ = nullptr;
+        c->proxy_ = nullptr;
+    }
+    for (auto& b : bodies_) {
+        b->rigidbody->world_ = nullptr;
+        b->rigidbody->proxy_ = nullptr;
+    }
+}
+
+void PhysicsWorld::SetGravity(const Vec3& g) {
+    solver_->SetGravity(g);
+    for (auto& b : bodies_)
+        b->dirty = true;
+}
+
+Vec3 PhysicsWorld::gravity() const {
+    return solver_->gravity();
+}
+
+bool PhysicsWorld::Touching(const Collider& a, const Collider& b) const {
+    return a.id() != 0 && b.id() != 0 && contacts_.Touching(a.id(), b.id());
+}
+
+BodyProxy* PhysicsWorld::FindBody(const Collider& c) const {
+    if (bodyByObject_.empty()) return nullptr;
+    for (const GameObject* o = c.gameObject(); o; o = o->parent()) {
+        auto it = bodyByObject_.find(o);
+        if (it != bodyByObject_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::ReadPose(ColliderProxy& p) const {
+    const Transform& t = p.collider->transform();
+    p.position = t.TransformPoint(p.collider->center);
+    p.rotation = t.rotation();
+}
+
+void PhysicsWorld::Register(Collider& c) {
+    if (c.id_ == 0) c.id_ = nextId_++;
+    known_[c.id_] = &c;
+    auto proxy = std::make_unique<ColliderProxy>();
+    ColliderProxy& p = *proxy;
+    p.collider = &c;
+    p.id = c.id_;
+    p.body = FindBody(c);
+    p.trigger = c.isTrigger;
+    p.shape = c.WorldShape(c.transform().lossyScale());
+    p.btShape = MakeBulletShape(p.shape);
+    ReadPose(p);
+    query_->Add(p);
+    AttachToSolver(p);
+    c.proxy_ = &p;
+    colliders_.insert(ById(colliders_, p.id), std::move(proxy));
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    ColliderProxy* p = c.proxy_;
+    if (!p) return;
+    DetachFromSolver(*p);
+    query_->Remove(*p);
+    contacts_.RemoveCollider(p->id);
+    c.proxy_ = nullptr;
+    auto it = ById(colliders_, p->id);
+    if (it != colliders_.end() && it->get() == p) colliders_.erase(it);
+}
+
+void PhysicsWorld::Forget(Collider& c, bool deliver) {
+    Unregister(c);
+    std::vector<ContactEvent> exits;
+    if (c.id_ != 0) {
+        known_.erase(c.id_);
+        contacts_.TakeExitsNaming(c.id_, exits);
+    }
+    c.world_ = nullptr;
+    // The collider is still alive now and gone at the next step: its owed exits go out now.
+    if (deliver) Deliver(exits, &c);
+}
+
+void PhysicsWorld::Register(Rigidbody& rb) {
+    auto body = std::make_unique<BodyProxy>();
+    body->rigidbody = &rb;
+    rb.proxy_ = body.get();
+    bodyByObject_.emplace(rb.gameObject(), body.get());
+    bodies_.push_back(std::move(body));
+    // Colliders that now belong to it move over at the next sync.
+}
+
+void PhysicsWorld::Unregister(Rigidbody& rb) {
+    BodyProxy* b = rb.proxy_;
+    if (!b) return;
+    for (auto& p : colliders_) {
+        if (p->body != b) continue;
+        DetachFromSolver(*p);
+        p->body = nullptr;
+        p->stale = true;
+    }
+    solver_->RemoveBody(*b);
+    auto at = bodyByObject_.find(rb.gameObject());
+    if (at != bodyByObject_.end() && at->second == b) bodyByObject_.erase(at);
+    rb.proxy_ = nullptr;
+    rb.world_ = nullptr;
+    std::erase_if(bodies_, [b](const auto& x) { return x.get() == b; });
+}
+
+void PhysicsWorld::Teleport(Rigidbody& rb) {
+    BodyProxy* b = rb.proxy_;
+    solver_->Teleport(*b);
+    for (auto& p : colliders_) {
+        if (p->body != b) continue;
+        ReadPose(*p);
+        query_->SetPose(*p);
+    }
+}
+
+void PhysicsWorld::AttachToSolver(ColliderProxy& p) {
+    p.stale = false;
+    if (p.trigger) return;
+    if (p.body) {
+        auto& solids = p.body->solids;
+        auto at = std::lower_bound(solids.begin(), solids.end(), p.id,
+                                   [](const ColliderProxy* x, uint32_t id) { return x->id < id; });
+        solids.insert(at, &p);
+        p.body->dirty = true;
+    } else {
+        solver_->AddStatic(p);
+    }
+}
+
+void PhysicsWorld::DetachFromSolver(ColliderProxy& p) {
+    solver_->RemoveStatic(p);
+    if (!p.body) return;
+    auto& solids = p.body->solids;
+    auto it = std::find(solids.begin(), solids.end(), &p);
+    if (it == solids.end()) return;
+    solids.erase(it);
+    p.body->dirty = true;
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& p) {
+    Collider& c = *p.collider;
+    BodyProxy* body = FindBody(c);
+    const ColliderShape shape = c.WorldShape(c.transform().lossyScale());
+    const bool reshaped = !(shape == p.shape);
+    const bool restructured = p.stale || reshaped || body != p.body || c.isTrigger != p.trigger;
+    if (restructured) DetachFromSolver(p);
+    const std::shared_ptr<btConvexShape> previous = p.btShape;  // alive until nothing uses it
+    p.body = body;
+    p.trigger = c.isTrigger;
+    ReadPose(p);
+    if (reshaped) {
+        p.shape = shape;
+        p.btShape = MakeBulletShape(shape);
+    }
+    if (reshaped || (body != nullptr) != p.queryBodyGroup) {
+        query_->Readd(p);
+    } else {
+        query_->SetPose(p);
+    }
+    if (restructured) {
+        AttachToSolver(p);
+    } else if (!p.body && !p.trigger) {
+        solver_->MoveStatic(p);
+    }
+}
+
+void PhysicsWorld::RefreshDynamicPoses() {
+    for (auto& p : colliders_) {
+        if (!p->body || p->body->kinematic) continue;
+        ReadPose(*p);
+        query_->SetPose(*p);
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (auto& p : colliders_) {
+        ReadPose(*p);
+        query_->SetPose(*p);
+    }
+}
+
+void PhysicsWorld::FindTouchingPairs(std::vector<TouchingPair>& out, bool solidsOnly) {
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> candidates;
+    query_->CandidatePairs(candidates);
+    for (auto [a, b] : candidates) {
+        if (!a || !b) continue;
+        const std::optional<ContactKind> kind = Classify(*a, *b);
+        if (!kind || (solidsOnly && *kind != ContactKind::Collision)) continue;
+        if (a->id > b->id) std::swap(a, b);
+        TouchingPair pair{a->id, b->id, *kind, Vec3(0.0f), Vec3(0.0f)};
+        // Triggers count a true overlap and need no contact point; solids may rest a hair apart.
+        const bool touching =
+            *kind == ContactKind::Trigger
+                ? query_->Overlapping(*a, *b)
+                : query_->Touching(*a, *b, kSolidContactSlop, pair.point, pair.normal);
+        if (touching) out.push_back(pair);
+    }
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (!(dt > 0.0f)) return;
+    for (auto& p : colliders_)
+        SyncCollider(*p);
+    for (auto& b : bodies_)
+        solver_->Prepare(*b, dt);
+    // Solids are tested as the solver meets them too: a body pushed away within the step has
+    // still been hit.
+    std::vector<TouchingPair> solvedSolids;
+    FindTouchingPairs(solvedSolids, true);
+    solver_->Step(dt);
+    for (auto& b : bodies_)
+        solver_->Finish(*b);
+    RefreshDynamicPoses();
+    std::vector<TouchingPair> touching;
+    FindTouchingPairs(touching, false);
+    touching.insert(touching.end(), solvedSolids.begin(), solvedSolids.end());
+    std::vector<ContactEvent> events;
+    contacts_.Update(std::move(touching), events);
+    Deliver(events, nullptr);
+}
+
+void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* leaving) {
+    auto find = [this, leaving](uint32_t id) -> Collider* {
+        if (leaving && leaving->id_ == id) return leaving;
+        auto it = known_.find(id);
+        return it != known_.end() ? it->second : nullptr;
+    };
+    // Hooks may switch colliders off or on: resolve both sides anew for every event.
+    for (const ContactEvent& e : events) {
+        Collider* receiver = find(e.receiver);
+        Collider* other = find(e.other);
+        if (!receiver || !other || !receiver->inWorld()) continue;
+        DeliverContactEvent(*receiver, *other, e);
+    }
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                           uint32_t layerMask, RaycastHit& out, bool hitTriggers) const {
+    const Vec3 dir = NormalizedOrZero(direction);
+    if (dir == Vec3(0.0f) || !(maxDistance > 0.0f)) return false;
+    return query_->Raycast(origin, origin + dir * maxDistance, layerMask, hitTriggers, out);
+}
+
+}  // namespace fc

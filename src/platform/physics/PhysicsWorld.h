@@ -1,0 +1,96 @@
+#pragma once
+/// The scene's physics: colliders and rigid bodies on Bullet, contact events, ray casts.
+///
+/// Add it to the scene before `Begin` (`scene.AddSystem(std::make_unique<PhysicsWorld>())`);
+/// colliders and bodies register with it as their objects become active. Each fixed step syncs
+/// transforms into Bullet, steps the solver, writes dynamic bodies back to their transforms, then
+/// finds the touching pairs and delivers enter / stay / exit and collision-enter events after the
+/// step, in collider-id order. A collider that is switched off ends its contacts with exits at
+/// the next step; one that is destroyed sends its owed exits as it is freed at the end of the
+/// frame, while the other side can still look at it. Ray casts see the colliders as of the last
+/// step (or their registration); call `SyncTransforms` after moving things by hand between steps.
+/// A ray that starts inside a collider does not hit it.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/SceneSystem.h"
+
+namespace fc {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+class QueryWorld;
+class SolverWorld;
+struct BodyProxy;
+struct ColliderProxy;
+
+class PhysicsWorld : public SceneSystem {
+public:
+    /// How far apart two solids may be and still count as touching (resting contact jitters).
+    static constexpr float kSolidContactSlop = 0.01f;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// One physics step: sync, solve, write back, then deliver the step's contact events.
+    void FixedStep(float dt) override;
+    /// Nearest collider on the ray within `maxDistance`, on a layer of `layerMask`; triggers only
+    /// when asked. False for a zero direction or a non-positive distance.
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+                 RaycastHit& out, bool hitTriggers = false) const;
+    /// Moves every collider's query shape to its transform now (for ray casts between steps).
+    void SyncTransforms();
+
+    /// Gravity for bodies with `useGravity`; (0, -9.81, 0) by default.
+    void SetGravity(const Vec3& g);
+    Vec3 gravity() const;
+    /// Colliders taking part now.
+    size_t colliderCount() const { return colliders_.size(); }
+    /// Contacts held now (trigger and solid).
+    size_t contactCount() const { return contacts_.contactCount(); }
+    /// True while the two colliders are in contact.
+    bool Touching(const Collider& a, const Collider& b) const;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    /// The collider is about to be freed: owed exits naming it go out now (unless `deliver` is
+    /// off).
+    void Forget(Collider& c, bool deliver);
+    void Register(Rigidbody& rb);
+    void Unregister(Rigidbody& rb);
+    void Teleport(Rigidbody& rb);
+
+    BodyProxy* FindBody(const Collider& c) const;
+    void ReadPose(ColliderProxy& p) const;
+    void SyncCollider(ColliderProxy& p);
+    void AttachToSolver(ColliderProxy& p);
+    void DetachFromSolver(ColliderProxy& p);
+    void RefreshDynamicPoses();
+    void FindTouchingPairs(std::vector<TouchingPair>& out, bool solidsOnly);
+    void Deliver(const std::vector<ContactEvent>& events, Collider* leaving);
+
+    // Proxies are declared before the Bullet worlds so the worlds let go of them first.
+    std::vector<std::unique_ptr<ColliderProxy>> colliders_;  // in the world, by id
+    std::vector<std::unique_ptr<BodyProxy>> bodies_;         // in registration order
+    std::unique_ptr<SolverWorld> solver_;
+    std::unique_ptr<QueryWorld> query_;
+    ContactTracker contacts_;
+    std::unordered_map<uint32_t, Collider*> known_;  // live colliders that have an id
+    std::unordered_map<const GameObject*, BodyProxy*> bodyByObject_;  // bodies in the world
+    uint32_t nextId_ = 1;
+};
+
+}  // namespace fc

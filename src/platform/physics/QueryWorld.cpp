@@ -1,0 +1,148 @@
+#include "platform/physics/QueryWorld.h"
+
+#include <limits>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "platform/physics/BulletShapes.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+
+namespace fc {
+
+namespace {
+
+constexpr int kStaticGroup = 1;
+constexpr int kBodyGroup = 2;
+
+ColliderProxy* ProxyOf(const btCollisionObject* obj) {
+    return static_cast<ColliderProxy*>(obj->getUserPointer());
+}
+
+// Keeps the deepest point of a pair test.
+struct DeepestPoint : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* a = nullptr;
+    float distance = std::numeric_limits<float>::max();
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() >= distance) return 0;
+        distance = cp.getDistance();
+        point = FromBt((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f);
+        // Bullet's normal points from the second object toward the first.
+        const Vec3 n = FromBt(cp.m_normalWorldOnB);
+        normal = w0->getCollisionObject() == a ? n : -n;
+        return 0;
+    }
+};
+
+// Nearest hit among the colliders on the mask's layers.
+struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
+    MaskedRay(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
+        : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
+    uint32_t layerMask;
+    bool hitTriggers;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ColliderProxy* p = obj ? ProxyOf(obj) : nullptr;
+        if (!p || !p->collider) return false;
+        if (p->collider->isTrigger && !hitTriggers) return false;
+        return (LayerBit(p->collider->layer()) & layerMask) != 0;
+    }
+};
+
+}  // namespace
+
+QueryWorld::QueryWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(),
+                                                config_.get())) {}
+
+QueryWorld::~QueryWorld() {
+    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
+        world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+}
+
+void QueryWorld::Add(ColliderProxy& p) {
+    btCollisionObject& obj = p.queryObject;
+    obj.setCollisionShape(p.btShape.get());
+    obj.setWorldTransform(ToBt(p.position, p.rotation));
+    obj.setUserPointer(&p);
+    const bool body = p.body != nullptr;
+    p.queryBodyGroup = body;
+    world_->addCollisionObject(&obj, body ? kBodyGroup : kStaticGroup,
+                               body ? (kBodyGroup | kStaticGroup) : kBodyGroup);
+}
+
+void QueryWorld::Remove(ColliderProxy& p) {
+    if (p.queryObject.getBroadphaseHandle()) world_->removeCollisionObject(&p.queryObject);
+}
+
+void QueryWorld::Readd(ColliderProxy& p) {
+    Remove(p);
+    Add(p);
+}
+
+void QueryWorld::SetPose(ColliderProxy& p) {
+    const btTransform pose = ToBt(p.position, p.rotation);
+    const btTransform& now = p.queryObject.getWorldTransform();
+    if (pose.getOrigin() == now.getOrigin() && pose.getBasis() == now.getBasis()) return;
+    p.queryObject.setWorldTransform(pose);
+    world_->updateSingleAabb(&p.queryObject);
+}
+
+void QueryWorld::CandidatePairs(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& out) {
+    world_->computeOverlappingPairs();  // bounds were kept up to date by SetPose
+    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        out.emplace_back(ProxyOf(a), ProxyOf(b));
+    }
+}
+
+bool QueryWorld::Overlapping(const ColliderProxy& a, const ColliderProxy& b) const {
+    // GJK on the shapes' cores only (no penetration depth): they overlap when the cores meet or
+    // come closer than the two margins, which are part of the shapes.
+    const btTransform& ta = a.queryObject.getWorldTransform();
+    const btTransform& tb = b.queryObject.getWorldTransform();
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = tb.getOrigin() - ta.getOrigin();
+    if (!btGjkEpaSolver2::Distance(a.btShape.get(), ta, b.btShape.get(), tb, guess, result))
+        return true;  // cores overlap, or GJK gave up on a touching pair
+    return result.distance <= a.btShape->getMargin() + b.btShape->getMargin();
+}
+
+bool QueryWorld::Touching(ColliderProxy& a, ColliderProxy& b, float threshold, Vec3& point,
+                          Vec3& normal) {
+    DeepestPoint result;
+    result.a = &a.queryObject;
+    result.m_closestDistanceThreshold = threshold;
+    world_->contactPairTest(&a.queryObject, &b.queryObject, result);
+    if (result.distance > threshold) return false;
+    point = result.point;
+    normal = result.normal;
+    return true;
+}
+
+bool QueryWorld::Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
+                         RaycastHit& out) const {
+    MaskedRay ray(ToBt(from), ToBt(to), layerMask, hitTriggers);
+    ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    world_->rayTest(ToBt(from), ToBt(to), ray);
+    if (!ray.hasHit()) return false;
+    const ColliderProxy* p = ProxyOf(ray.m_collisionObject);
+    out.point = FromBt(ray.m_hitPointWorld);
+    out.normal = NormalizedOrZero(FromBt(ray.m_hitNormalWorld));
+    out.distance = glm::length(out.point - from);
+    out.collider = p ? p->collider : nullptr;
+    return true;
+}
+
+}  // namespace fc

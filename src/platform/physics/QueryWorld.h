@@ -1,0 +1,51 @@
+#pragma once
+/// Bullet collision world holding one object per collider (triggers and solids alike), used to
+/// find the pairs that touch after a step and to cast rays. Internal to the physics layer.
+///
+/// Its filter groups are its own: colliders of rigid bodies pair with everything, static
+/// colliders only with those of bodies, so two static colliders are never even candidates, and a
+/// kinematic body meets static triggers (Bullet's default groups would drop that pair).
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/PhysicsProxies.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace fc {
+
+class QueryWorld {
+public:
+    QueryWorld();
+    ~QueryWorld();
+    QueryWorld(const QueryWorld&) = delete;
+    QueryWorld& operator=(const QueryWorld&) = delete;
+
+    /// Adds the collider's object with its shape, pose and group.
+    void Add(ColliderProxy& p);
+    void Remove(ColliderProxy& p);
+    /// Re-adds the object after its shape or its group (body or static) changed.
+    void Readd(ColliderProxy& p);
+    /// Moves the object to the collider's synced pose (its bounds follow only when it moved).
+    void SetPose(ColliderProxy& p);
+    /// Pairs whose bounding boxes overlap (candidates for an exact test).
+    void CandidatePairs(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& out);
+    /// Exact overlap test of the two shapes (touching counts), without contact details.
+    bool Overlapping(const ColliderProxy& a, const ColliderProxy& b) const;
+    /// Exact test: true when the two are at most `threshold` apart (negative: overlapping).
+    /// Gives a contact point and the normal pointing from b toward a.
+    bool Touching(ColliderProxy& a, ColliderProxy& b, float threshold, Vec3& point, Vec3& normal);
+    /// Nearest hit of the segment from `from` to `to` on the layers of `layerMask`.
+    bool Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
+                 RaycastHit& out) const;
+
+private:
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btCollisionWorld> world_;
+};
+
+}  // namespace fc

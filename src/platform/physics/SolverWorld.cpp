@@ -1,0 +1,247 @@
+#include "platform/physics/SolverWorld.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/physics/BulletShapes.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Transform.h"
+
+namespace fc {
+
+namespace {
+
+// Walkers slide along walls instead of sticking to them.
+constexpr float kFriction = 0.0f;
+constexpr float kMinMass = 0.001f;
+constexpr float kPlaceholderRadius = 0.01f;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+
+btTransform BodyPose(const Rigidbody& rb) {
+    const Transform& t = rb.transform();
+    return ToBt(t.position(), t.rotation());
+}
+
+btTransform ColliderPose(const ColliderProxy& p) {
+    return ToBt(p.position, p.rotation);
+}
+
+// Radius of the largest sphere that fits in the body's thinnest solid.
+float InnerRadius(const BodyProxy& b) {
+    float r = std::numeric_limits<float>::max();
+    for (const ColliderProxy* p : b.solids) {
+        const ColliderShape& s = p->shape;
+        const float inner = s.kind == ShapeKind::Box
+                                ? std::min({s.halfExtents.x, s.halfExtents.y, s.halfExtents.z})
+                                : s.radius;
+        r = std::min(r, inner);
+    }
+    return r;
+}
+
+bool SameTransform(const btTransform& a, const btTransform& b) {
+    return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
+}
+
+}  // namespace
+
+SolverWorld::SolverWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())) {
+    world_->setGravity(ToBt(gravity_));
+    // Penetration is undone by moving bodies apart, never by giving them speed, so a body that
+    // ended up inside a wall does not drift off afterwards.
+    world_->getSolverInfo().m_splitImpulse = 1;
+    world_->getSolverInfo().m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
+    // Static solids rest; their bounds are updated only when they are moved.
+    world_->setForceUpdateAllAabbs(false);
+}
+
+SolverWorld::~SolverWorld() {
+    // The proxies own the objects; take them out before the world goes.
+    for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
+        world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+}
+
+void SolverWorld::SetGravity(const Vec3& g) {
+    gravity_ = g;
+    world_->setGravity(ToBt(g));
+}
+
+void SolverWorld::AddStatic(ColliderProxy& p) {
+    p.staticSolid = std::make_unique<btCollisionObject>();
+    p.staticSolid->setCollisionShape(p.btShape.get());
+    p.staticSolid->setWorldTransform(ColliderPose(p));
+    p.staticSolid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    p.staticSolid->setFriction(kFriction);
+    world_->addCollisionObject(p.staticSolid.get(), kStaticGroup, kStaticMask);
+    p.staticSolid->setActivationState(ISLAND_SLEEPING);
+}
+
+void SolverWorld::RemoveStatic(ColliderProxy& p) {
+    if (!p.staticSolid) return;
+    world_->removeCollisionObject(p.staticSolid.get());
+    p.staticSolid.reset();
+}
+
+void SolverWorld::MoveStatic(ColliderProxy& p) {
+    if (!p.staticSolid) return;
+    const btTransform pose = ColliderPose(p);
+    if (SameTransform(pose, p.staticSolid->getWorldTransform())) return;
+    p.staticSolid->setWorldTransform(pose);
+    world_->updateSingleAabb(p.staticSolid.get());
+}
+
+void SolverWorld::RemoveBody(BodyProxy& b) {
+    if (b.inSolver) world_->removeRigidBody(b.body.get());
+    b.inSolver = false;
+    b.dirty = true;
+}
+
+void SolverWorld::BuildShape(BodyProxy& b, const btTransform& objectPose) {
+    const btTransform toObject = objectPose.inverse();
+    b.compound.reset();
+    b.childShapes.clear();
+    b.shapeOffset = btTransform::getIdentity();
+    if (b.solids.empty()) {
+        b.shape = b.placeholder.get();
+    } else if (b.solids.size() == 1) {
+        b.childShapes.push_back(b.solids[0]->btShape);
+        b.shapeOffset = toObject * ColliderPose(*b.solids[0]);
+        b.shape = b.solids[0]->btShape.get();
+    } else {
+        b.compound = std::make_unique<btCompoundShape>();
+        for (ColliderProxy* p : b.solids) {
+            b.compound->addChildShape(toObject * ColliderPose(*p), p->btShape.get());
+            b.childShapes.push_back(p->btShape);
+        }
+        b.shape = b.compound.get();
+    }
+}
+
+void SolverWorld::ApplySettings(BodyProxy& b) {
+    const Rigidbody& rb = *b.rigidbody;
+    b.kinematic = rb.isKinematic;
+    b.useGravity = rb.useGravity;
+    b.freezeRotation = rb.freezeRotation;
+    b.mass = std::max(rb.mass, kMinMass);
+    btRigidBody& body = *b.body;
+    body.setCollisionShape(b.shape);
+    btVector3 inertia(0, 0, 0);
+    if (!b.kinematic && !b.freezeRotation && !b.solids.empty())
+        b.shape->calculateLocalInertia(b.mass, inertia);
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(flags);
+    body.setMassProps(b.kinematic ? 0.0f : b.mass, inertia);
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(b.useGravity && !b.kinematic ? ToBt(gravity_) : btVector3(0, 0, 0));
+    body.setAngularFactor(b.freezeRotation ? 0.0f : 1.0f);
+    body.setFriction(kFriction);
+    body.setRestitution(0.0f);
+    body.setActivationState(DISABLE_DEACTIVATION);
+    // Sweep a dynamic body that moves more than half its thickness in a step, so it cannot
+    // jump through a wall (Bullet sweeps lone shapes only, not compounds).
+    const bool sweep = !b.kinematic && b.solids.size() == 1;
+    const float r = sweep ? InnerRadius(b) : 0.0f;
+    body.setCcdMotionThreshold(sweep ? 0.5f * r : 0.0f);
+    body.setCcdSweptSphereRadius(r);
+    body.updateInertiaTensor();
+}
+
+void SolverWorld::Rebuild(BodyProxy& b) {
+    if (b.inSolver) world_->removeRigidBody(b.body.get());
+    b.inSolver = false;
+    if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(kPlaceholderRadius);
+    const btTransform objectPose = BodyPose(*b.rigidbody);
+    BuildShape(b, objectPose);
+    const btTransform pose = objectPose * b.shapeOffset;
+    if (!b.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, b.placeholder.get());
+        b.body = std::make_unique<btRigidBody>(info);
+    }
+    ApplySettings(b);
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+    if (b.solids.empty()) {
+        world_->addRigidBody(b.body.get(), 0, 0);  // moves, meets nothing
+    } else if (b.kinematic) {
+        world_->addRigidBody(b.body.get(), kStaticGroup, kStaticMask);
+    } else {
+        world_->addRigidBody(b.body.get());
+    }
+    b.inSolver = true;
+    b.dirty = false;
+}
+
+void SolverWorld::UpdateShapePoses(BodyProxy& b, const btTransform& objectPose) {
+    const btTransform toObject = objectPose.inverse();
+    if (b.solids.size() == 1) {
+        b.shapeOffset = toObject * ColliderPose(*b.solids[0]);
+        return;
+    }
+    if (!b.compound) return;
+    bool changed = false;
+    for (size_t i = 0; i < b.solids.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const btTransform local = toObject * ColliderPose(*b.solids[i]);
+        if (SameTransform(local, b.compound->getChildTransform(index))) continue;
+        b.compound->updateChildTransform(index, local, false);
+        changed = true;
+    }
+    if (changed) b.compound->recalculateLocalAabb();
+}
+
+void SolverWorld::Prepare(BodyProxy& b, float dt) {
+    const Rigidbody& rb = *b.rigidbody;
+    if (rb.isKinematic != b.kinematic || rb.useGravity != b.useGravity ||
+        rb.freezeRotation != b.freezeRotation || std::max(rb.mass, kMinMass) != b.mass)
+        b.dirty = true;
+    if (b.dirty) Rebuild(b);
+    const btTransform objectPose = BodyPose(rb);
+    UpdateShapePoses(b, objectPose);
+    const btTransform pose = objectPose * b.shapeOffset;
+    btRigidBody& body = *b.body;
+    if (b.kinematic) {
+        body.setWorldTransform(pose);  // Bullet derives its velocity from the last pose
+        return;
+    }
+    body.setCenterOfMassTransform(pose);
+    b.movedToTarget = rb.moveTarget_.has_value();
+    const Vec3 from = FromBt(objectPose.getOrigin());
+    const Vec3 v = b.movedToTarget ? (*rb.moveTarget_ - from) / dt : rb.velocity;
+    body.setLinearVelocity(ToBt(v));
+    if (b.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
+}
+
+void SolverWorld::Step(float dt) {
+    world_->stepSimulation(dt, 0, dt);
+}
+
+void SolverWorld::Finish(BodyProxy& b) {
+    if (b.kinematic || !b.inSolver) return;
+    Rigidbody& rb = *b.rigidbody;
+    const btTransform pose = b.body->getWorldTransform() * b.shapeOffset.inverse();
+    rb.transform().SetPosition(FromBt(pose.getOrigin()));
+    if (!b.freezeRotation) rb.transform().SetRotation(FromBt(pose.getRotation()));
+    if (b.movedToTarget) {
+        rb.moveTarget_.reset();
+        b.movedToTarget = false;
+    } else {
+        rb.velocity = FromBt(b.body->getLinearVelocity());
+    }
+}
+
+void SolverWorld::Teleport(BodyProxy& b) {
+    if (!b.body) return;
+    const btTransform pose = BodyPose(*b.rigidbody) * b.shapeOffset;
+    b.body->setWorldTransform(pose);
+    b.body->setInterpolationWorldTransform(pose);
+}
+
+}  // namespace fc

@@ -1,0 +1,15 @@
+#pragma once
+/// A sphere: centre and radius (scaled by the largest axis of the object's scale).
+
+#include "platform/physics/Collider.h"
+
+namespace fc {
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+    ColliderShape WorldShape(const Vec3& lossyScale) const override;
+};
+
+}  // namespace fc
