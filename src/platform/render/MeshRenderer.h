@@ -1,0 +1,36 @@
+#pragma once
+/// A solid drawn from a procedural shape, placed in its object's space.
+
+#include "platform/base/Math.h"
+#include "platform/render/Renderer.h"
+
+namespace fc {
+
+/// Unit shapes, centred on the origin and filling a 1 x 1 x 1 box (the plane lies flat in XZ,
+/// the cylinder, cone and capsule stand along Y, the wedge slopes down towards +Z).
+enum class MeshShape { Box, Cylinder, Cone, Wedge, Sphere, RoundedBox, Capsule, Plane };
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshShape shape, const Vec3& size, Material* mat = nullptr,
+                 const Vec3& offset = Vec3(0.0f))
+        : shape(shape), offset(offset), size(size) {
+        material = mat;
+    }
+
+    MeshShape shape = MeshShape::Box;
+    /// Centre of the shape in the object's local space.
+    Vec3 offset{0.0f};
+    /// Extent along the local axes, before the object's scale.
+    Vec3 size{1.0f};
+    /// Extra turn of the shape in the object's local space.
+    Quat rotation = QuatIdentity();
+    /// Shaded by the scene's light; a flat colour when false (lamps, screens).
+    bool lit = true;
+
+    /// Local-to-world matrix of the unit shape.
+    Mat4 ShapeToWorld() const;
+};
+
+}  // namespace fc

@@ -1,0 +1,69 @@
+#pragma once
+/// Turns mouse, touch, keyboard and game-pad input into presses and joystick values.
+///
+/// A pointer that goes down on a press target presses it; one that goes down anywhere else takes
+/// the floating joystick (one pointer at a time) and drives it until released. While no pointer
+/// holds the joystick, the arrow keys, WASD and a game pad's left stick drive it; when they let
+/// go the joystick returns to rest once, so scripted input is left alone otherwise.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Handle.h"
+
+union SDL_Event;
+
+namespace fc {
+
+class Scene;
+class GameObject;
+class Joystick;
+class Controllers;
+
+/// How window coordinates map onto the drawable (high-DPI screens differ).
+struct PointerSpace {
+    Vec2 windowSize{1.0f};
+    Vec2 drawableSize{1.0f};
+    /// Screen pixels (y up) of a window point (y down).
+    Vec2 FromWindow(float x, float y) const;
+    /// Screen pixels (y up) of a normalised touch point (0..1, y down).
+    Vec2 FromTouch(float x, float y) const;
+};
+
+class InputRouter {
+public:
+    explicit InputRouter(Controllers& controllers) : controllers_(controllers) {}
+
+    /// Handles one event; true when it was input.
+    bool Handle(const SDL_Event& e, Scene& scene, const PointerSpace& space);
+    /// Once a frame, before the scene's tick: keys and game pad feed the joystick.
+    void Update(Scene& scene);
+
+    /// A pointer goes down at a screen point (pixels, y up); `id` tells pointers apart.
+    void PointerDown(Scene& scene, int64_t id, Vec2 screen);
+    void PointerMove(Scene& scene, int64_t id, Vec2 screen);
+    void PointerUp(Scene& scene, int64_t id);
+    /// The drawable's size in pixels, for placing the interface (Handle keeps it current).
+    Vec2 screenSize{540.0f, 960.0f};
+    /// A key went down or up (SDL scancode); only the arrows and WASD matter.
+    void Key(int scancode, bool down);
+    /// The object the last pointer-down pressed, if any.
+    GameObject* lastPressed() const { return lastPressed_.get(); }
+
+private:
+    Joystick* HeldJoystick() const;
+    Vec2 KeyDirection() const;
+    static int KeyBit(int scancode);
+    enum : int { kRight = 1, kLeft = 2, kUp = 4, kDown = 8 };
+
+    Controllers& controllers_;
+    std::optional<int64_t> joystickPointer_;
+    fc::Handle<GameObject> joystickObject_;
+    fc::Handle<GameObject> lastPressed_;
+    bool drivenByKeys_ = false;
+    int arrows_ = 0;   // held directions, by arrow keys
+    int letters_ = 0;  // and by WASD
+};
+
+}  // namespace fc

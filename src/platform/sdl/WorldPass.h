@@ -1,0 +1,71 @@
+#pragma once
+/// Draws the 3D scene's render data: solid meshes flat-shaded by one directional light, blob
+/// shadows, then the blended things back to front (see-through meshes, lines, sprites, puffs,
+/// world labels).
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/sdl/GlProgram.h"
+
+namespace fc {
+
+class Scene;
+class GameObject;
+class Camera;
+class MeshRenderer;
+class SpriteRenderer;
+class ParticleEffect;
+class LineRenderer;
+class WorldLabel;
+class BlobShadow;
+struct RenderContext;
+
+/// What one frame draws in 3D, gathered from the active objects.
+struct WorldItems {
+    Camera* camera = nullptr;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<ParticleEffect*> particles;
+    std::vector<LineRenderer*> lines;
+    std::vector<WorldLabel*> labels;
+    std::vector<BlobShadow*> shadows;
+};
+
+/// Collects the visible render data of the scene (the first active camera is the view).
+WorldItems GatherWorld(Scene& scene);
+
+class WorldPass {
+public:
+    explicit WorldPass(RenderContext& ctx);
+    ~WorldPass();
+
+    /// Pixel height world labels are drawn at before scaling.
+    static constexpr int kWorldTextPixels = 64;
+    /// Direction towards the light, in the world.
+    Vec3 lightDirection = glm::normalize(Vec3(-0.35f, 0.85f, -0.45f));
+
+    /// Draws the items through the camera at scene time `time` (for the puffs).
+    void Draw(const WorldItems& items, const Camera& camera, double time);
+    /// Triangles drawn in the last Draw.
+    size_t trianglesDrawn() const { return triangles_; }
+
+private:
+    void DrawMesh(const MeshRenderer& mr, const Mat4& viewProj);
+    void DrawShadows(const WorldItems& items, const Mat4& viewProj);
+    void DrawBlended(const WorldItems& items, const Camera& camera, const Mat4& viewProj,
+                     double time);
+    void AddSprite(const SpriteRenderer& s, const Camera& camera);
+    void AddPuffs(const ParticleEffect& p, const Camera& camera, double time);
+    void AddLine(const LineRenderer& l, const Camera& camera);
+    void AddLabel(const WorldLabel& l);
+
+    RenderContext& ctx_;
+    std::unique_ptr<GlProgram> program_;
+    GLint uMvp_ = -1, uNormal_ = -1, uColor_ = -1, uLight_ = -1, uLit_ = -1;
+    size_t triangles_ = 0;
+    float viewHandedness_ = 1.0f;
+};
+
+}  // namespace fc
