@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameManager.h"
 #include "core/LocalSaveManager.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -15,6 +17,7 @@
 #include "platform/services/Log.h"
 #include "platform/widgets/Joystick.h"
 #include "platform/widgets/TextLabel.h"
+#include "platform/widgets/Toggle.h"
 
 namespace fc {
 
@@ -131,25 +134,111 @@ void PlayerController::PlaceBody(const Vec3& position) {
 }
 
 namespace {
-constexpr int kCoinsPerPile = 9;
 constexpr float kPileHeading = 210.0f;
+/// Where a laid coin starts its flight, in the pile's frame.
+const Vec3 kFlyInStart{3.0f, 1.4f, 0.0f};
+constexpr float kFlyInSeconds = 1.0f;
+constexpr double kFlyInGap = 0.05;
+constexpr float kArcHeight = 3.0f;
+constexpr float kLaunchGap = 0.02f;
+/// Drawn offsets of a picked-up coin around `tepe`: -3 to 2.
+constexpr int kScatterLo = -3;
+constexpr int kScatterHi = 3;
+constexpr int kSpinLo = 180;
+constexpr int kSpinHi = 360;
+const Vec3 kSinkTo{0.0f, -6.0f, 0.0f};
+constexpr float kSinkSeconds = 0.3f;
+constexpr float kSinkDelay = 0.1f;
+constexpr float kShrinkSeconds = 0.5f;
 }  // namespace
 
 void PlayerController::CoinGeldi(const Vec3& pos, int paramiktari) {
-    GameObject* pile = scene().CreateObject("CoinPile");
-    pile->tag = "coinplane";
-    pile->transform().SetPosition(pos);
-    pile->transform().SetEulerAngles(Vec3(0.0f, kPileHeading, 0.0f));
-    // Each further pile stands 0.1 higher and is laid crosswise to the one below it.
-    const float h = static_cast<float>(paramiktari + 1) * 0.1f;
-    const bool odd = paramiktari % 2 != 0;
-    for (int k = 0; k < kCoinsPerPile; ++k) {
-        const float cz = k % 3 == 0 ? -0.5f : (k % 3 == 1 ? -0.15f : 0.2f);
-        const int row = k / 3;
-        const float cx = row == 0 ? (odd ? 0.22f : -0.35f) : (row == 1 ? 0.22f : -0.35f);
-        const float cy = row == 2 || (row == 1 && odd) ? h + 0.1f : h;
-        scene().CreateObject("Coin", pile)->transform().localPosition = Vec3(cx, cy, cz);
+    if (!coinPileTemplate) return;
+    GameObject* pile = coinPileTemplate(scene(), pos, Euler(Vec3(0.0f, kPileHeading, 0.0f)));
+    if (!pile) return;
+    std::vector<Handle<GameObject>> coins;
+    for (int k = 0; k < pile->childCount(); ++k) {
+        GameObject* coin = pile->child(k);
+        coin->transform().localPosition = CoinPileSlot(k, paramiktari);
+        coins.push_back(coin->handle());
     }
+    StartRoutine(FlyIn(pile->handle(), std::move(coins)));
+}
+
+// Coins already taken off their pile by a pick-up are left to the pick-up's tweens.
+Routine PlayerController::FlyIn(Handle<GameObject> pile, std::vector<Handle<GameObject>> coins) {
+    for (const Handle<GameObject>& h : coins) {
+        GameObject* coin = h.get();
+        if (coin && pile.get() && coin->parent() == pile.get()) {
+            const Vec3 target = coin->transform().localPosition;
+            coin->transform().localPosition = kFlyInStart;
+            coin->SetActive(true);
+            StartRoutine(ArcMove(h, target, kFlyInSeconds));
+        }
+        co_await WaitSeconds{kFlyInGap};
+    }
+}
+
+Routine PlayerController::ArcMove(Handle<GameObject> coin, Vec3 target, float duration) {
+    GameObject* c = coin.get();
+    if (!c) co_return;
+    const Handle<GameObject> pile = c->parent() ? c->parent()->handle() : Handle<GameObject>{};
+    const Vec3 start = c->transform().localPosition;
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        c = coin.get();
+        if (!c || !pile.get() || c->parent() != pile.get()) co_return;
+        const float t = elapsed / duration;
+        const Vec3 arc = target + Vec3(0.0f, kArcHeight * std::sin(kPi * t), 0.0f);
+        c->transform().localPosition = start + std::clamp(t, 0.0f, 1.0f) * (arc - start);
+        co_await NextFrame{};
+        elapsed += scene().deltaTime();
+    }
+    c = coin.get();
+    if (c && pile.get() && c->parent() == pile.get()) c->transform().localPosition = target;
+}
+
+void PlayerController::OnTriggerEnter(Collider& other) {
+    GameObject* pile = other.gameObject();
+    if (!pile || pile->tag != "coinplane" || !tepe) return;
+    std::vector<GameObject*> coins;
+    for (int k = 0; k < pile->childCount(); ++k)
+        coins.push_back(pile->child(k));
+    float delay = 0.0f;
+    for (GameObject* coin : coins) {
+        coin->SetParent(tepe, true);
+        scene().Destroy(pile);
+        LaunchCoin(coin, delay);
+        delay += kLaunchGap;
+    }
+    if (HapticsOn()) scene().services().device->HapticMedium();
+}
+
+void PlayerController::LaunchCoin(GameObject* coin, float delay) {
+    Random& random = scene().random();
+    const int b = random.Range(kScatterLo, kScatterHi);
+    const int c = random.Range(kScatterLo, kScatterHi);
+    const int r = random.Range(kSpinLo, kSpinHi);
+    TweenEngine& tw = scene().tweens();
+    tw.Rotate(coin, Vec3(90.0f, static_cast<float>(r), 0.0f), launchDuration).SetDelay(delay);
+    // The tweens are guarded by the coin, so their callbacks never see it destroyed.
+    tw.LocalMove(coin, Vec3(static_cast<float>(b), 0.0f, static_cast<float>(c)), launchDuration)
+        .SetDelay(delay)
+        .OnComplete([this, coin] {
+            TweenEngine& t = scene().tweens();
+            Sequence& seq = t.CreateSequence();
+            seq.Append(t.LocalMove(coin, kSinkTo, kSinkSeconds).SetDelay(kSinkDelay));
+            seq.Join(t.Scale(coin, Vec3(0.0f), kShrinkSeconds).OnComplete([this, coin] {
+                scene().tweens().Kill(coin);
+                scene().Destroy(coin);
+            }));
+            seq.SetTarget(coin);
+            if (HapticsOn()) scene().services().device->HapticLight();
+        });
+}
+
+bool PlayerController::HapticsOn() const {
+    return habtictoggle && habtictoggle->isOn() && scene().services().device;
 }
 
 }  // namespace fc

@@ -8,9 +8,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/CoinPilePrefab.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Handle.h"
+#include "platform/time/Routine.h"
 
 namespace fc {
 
@@ -55,7 +59,7 @@ public:
     /// Flight time of picked-up coins.
     float launchDuration = 1.0f;
     /// Builds a coin pile.
-    CoinPileBuilder coinPileTemplate;
+    CoinPileBuilder coinPileTemplate = MakeCoinPile;
     /// The point above the attendant that picked-up coins fly to.
     GameObject* tepe = nullptr;
     /// The attendant's animator; bool parameter "run".
@@ -114,8 +118,14 @@ public:
     /// Lays one coin pile at world position `pos`; `paramiktari` is the number of piles already
     /// there.
     void CoinGeldi(const Vec3& pos, int paramiktari);
+    /// Walking into a coin pile ("coinplane") flies its coins up to `tepe`, where they vanish.
+    void OnTriggerEnter(Collider& other) override;
 
 private:
+    Routine FlyIn(Handle<GameObject> pile, std::vector<Handle<GameObject>> coins);
+    Routine ArcMove(Handle<GameObject> coin, Vec3 target, float duration);
+    void LaunchCoin(GameObject* coin, float delay);
+    bool HapticsOn() const;
     void Walk(float h, float v);
     void UpdateFpsLabel(float dt);
     void FollowWithCamera(float dt);

@@ -12,7 +12,8 @@ void ExpectVecNear(const Vec3& a, const Vec3& b, float eps = 1e-3f) {
 }
 
 TEST(MathTest, EulerRoundTripsThroughQuaternions) {
-    const Vec3 cases[] = {{0, 0, 0}, {0, 90, 0}, {0, 270, 0}, {30, 45, 10}, {0, 180, 90}, {350, 10, 5}};
+    const Vec3 cases[] = {{0, 0, 0},    {0, 90, 0},   {0, 270, 0},
+                          {30, 45, 10}, {0, 180, 90}, {350, 10, 5}};
     for (const Vec3& e : cases) {
         SCOPED_TRACE(testing::Message() << e.x << "," << e.y << "," << e.z);
         const Quat q = Euler(e);
@@ -36,9 +37,13 @@ TEST(MathTest, LookRotationFacesTheDirection) {
 }
 
 TEST(MathTest, DeltaAngleWrapsToTheShortestSide) {
-    struct Case { float a, b, want; };
-    const Case cases[] = {{0, 90, 90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, -180, 180}, {720, 0, 0}};
-    for (const auto& c : cases) EXPECT_NEAR(DeltaAngle(c.a, c.b), c.want, 1e-4f) << c.a << "->" << c.b;
+    struct Case {
+        float a, b, want;
+    };
+    const Case cases[] = {{0, 90, 90},   {350, 10, 20},  {10, 350, -20},
+                          {0, 180, 180}, {0, -180, 180}, {720, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(DeltaAngle(c.a, c.b), c.want, 1e-4f) << c.a << "->" << c.b;
 }
 
 TEST(MathTest, NormalizedOrZeroDropsTinyVectors) {

@@ -262,6 +262,37 @@ TEST_F(Destroying, OnDestroyMayDestroyMoreAndItGoesInTheSameFrame) {
     EXPECT_EQ(hb.get(), nullptr);
 }
 
+TEST_F(Destroying, ChildMovedOutFromUnderADyingParentStaysAndCanBeDestroyedLater) {
+    GameObject* pile = scene.CreateObject("pile");
+    GameObject* moved = scene.CreateObject("moved", pile);
+    GameObject* grandchild = scene.CreateObject("grandchild", moved);
+    GameObject* doomed = scene.CreateObject("doomed", moved);
+    GameObject* keeper = scene.CreateObject("keeper");
+    Add(moved, "moved");
+    scene.Begin();
+    Take();
+
+    scene.Destroy(doomed);
+    scene.Destroy(pile);
+    moved->SetParent(keeper);
+    EXPECT_FALSE(moved->destroyPending());
+    EXPECT_FALSE(grandchild->destroyPending());
+    EXPECT_TRUE(doomed->destroyPending()) << "destroyed itself, it goes wherever it is";
+    EXPECT_TRUE(moved->activeInHierarchy());
+    const Handle<GameObject> hm = moved->handle();
+    const Handle<GameObject> hd = doomed->handle();
+    scene.Tick(kShort);
+    EXPECT_EQ(Take(), (Lines{"moved:Update"}));
+    EXPECT_EQ(hm.get(), moved);
+    EXPECT_EQ(hd.get(), nullptr);
+    EXPECT_EQ(scene.Find("pile"), nullptr);
+
+    scene.Destroy(moved);
+    scene.Tick(kShort);
+    EXPECT_EQ(Take(), (Lines{"moved:Update", "moved:OnDisable", "moved:OnDestroy"}));
+    EXPECT_EQ(hm.get(), nullptr);
+}
+
 TEST_F(Destroying, ObjectCreatedUnderADyingParentGoesWithIt) {
     GameObject* parent = scene.CreateObject("parent");
     Recorder* rp = Add(parent, "p");

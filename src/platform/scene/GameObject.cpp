@@ -123,6 +123,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.localScale = Vec3(div(worldScale.x, ps.x), div(worldScale.y, ps.y),
                                      div(worldScale.z, ps.z));
     }
+    // Taken out from under an object that Destroy was called on: it no longer goes with it.
+    if (destroyPending_ && !(newParent && newParent->destroyPending_))
+        scene_->KeepFromDestroy(this);
     scene_->MarkOrderDirty();
     if (scene_->begun_) PropagateActive(newParent ? newParent->activeInHierarchy_ : true);
 }

@@ -80,6 +80,21 @@ void Scene::Destroy(GameObject* obj) {
     destroyQueue_.push_back(obj->handle());
 }
 
+void Scene::KeepFromDestroy(GameObject* obj) {
+    const auto queued = [this](const GameObject* o) {
+        return std::find(destroyQueue_.begin(), destroyQueue_.end(), o->handle()) !=
+               destroyQueue_.end();
+    };
+    std::vector<GameObject*> stack{obj};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (queued(o)) continue;
+        o->destroyPending_ = false;
+        for (const auto& ch : o->children_) stack.push_back(ch.get());
+    }
+}
+
 std::unique_ptr<GameObject> Scene::Detach(GameObject* obj) {
     auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
     auto it = std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });

@@ -98,6 +98,9 @@ private:
     void RunPendingStarts();
     void FlushDestroys();
     void DestroyNow(GameObject* obj);
+    /// An object moved out of a subtree waiting to be destroyed stays, with what is below it,
+    /// except parts that were destroyed themselves.
+    void KeepFromDestroy(GameObject* obj);
     void ForgetBehaviour(Behaviour* b);
     void CollectBehaviours(GameObject* obj, std::vector<Behaviour*>& out);
     std::unique_ptr<GameObject> Detach(GameObject* obj);

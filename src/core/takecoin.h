@@ -1,0 +1,35 @@
+#pragma once
+/// The trigger on a service point's coin spot: when the attendant steps on it, every coin unit
+/// waiting there is turned into coins and handed to a coin fly effect, and the counters clear.
+///
+/// The spot's tag names the counters and the rate: "coinplanebenzin" and "coinplaneelektrikli"
+/// (a slot, 50 per unit), "coinplanelift" (a slot, 70), "coinplaneyikama" (the wash, 30); half
+/// the rate of each anger unit goes to the penalty fund instead of the balance.
+
+#include <string>
+
+#include "platform/scene/Behaviour.h"
+
+namespace fc {
+
+class CoinAnimParent;
+class Wash;
+class benzin;
+
+/// Coins per coin unit collected at a spot with this tag; 0 for any other tag.
+int PickUpRate(const std::string& spotTag);
+
+class takecoin : public Behaviour {
+public:
+    /// The service slot whose counters are read (fuel, charger and lift spots).
+    fc::benzin* benzin = nullptr;
+    /// The car wash whose counters are read (the wash spot).
+    Wash* wash = nullptr;
+    /// The pool of coin fly effects that credits the coins.
+    CoinAnimParent* coinAnimParent = nullptr;
+
+    /// The attendant's "Player" collider credits the waiting units.
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace fc
