@@ -56,8 +56,11 @@ Attendant MakeAttendant(Scene& scene, Joystick* joystick, const AttendantSetting
     a.look->transform().localPosition = Vec3(0.0f, s.kameraninbaktigiyukseklik, 0.0f);
     a.tepe = scene.CreateObject("Tepe", a.root);
     a.tepe->transform().localPosition = Vec3(0.0f, kTepeHeight, 0.0f);
-    a.pompa = scene.CreateObject("Pompa", a.model);
-    a.pompa->transform().localPosition = kHand;
+    // The nozzle-in-hand visual is the holder's parent: shown only while a nozzle is carried,
+    // and a pump hands out its nozzle only while it is hidden.
+    GameObject* inHand = scene.CreateObject("NozzleInHand", a.model, false);
+    inHand->transform().localPosition = kHand;
+    a.pompa = scene.CreateObject("Pompa", inHand);
 
     a.controller = a.root->AddComponent<PlayerController>();
     PlayerController& pc = *a.controller;

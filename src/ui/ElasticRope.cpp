@@ -1,0 +1,98 @@
+#include "ui/ElasticRope.h"
+
+#include <cmath>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace fc {
+
+namespace {
+
+constexpr float kHoseElasticity = 6.5f;
+constexpr float kHoseDamping = 5.0f;
+constexpr float kHoseSegmentLength = 0.92f;
+/// Segments this short give no direction to cast along.
+constexpr float kMinSegment = 0.00001f;
+/// How far a point that met geometry is put off the surface.
+constexpr float kPushOff = 0.1f;
+
+/// Segments between `from` and `to`: the distance over the spacing, rounded up.
+int SegmentCount(const Vec3& from, const Vec3& to, float spacing) {
+    if (!(spacing > 0.0f)) return 0;
+    const float n = std::ceil(glm::length(to - from) / spacing);
+    // Anchors at non-finite places give no sensible chain: keep the single end point.
+    return std::isfinite(n) && n > 0.0f ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
+void ElasticRope::OnEnable() {
+    elasticity = kHoseElasticity;
+    damping = kHoseDamping;
+    segmentLength = kHoseSegmentLength;
+    InitializeRope();
+}
+
+void ElasticRope::Update(float dt) {
+    SimulateRopePhysics(dt);
+    HandleCollisions();
+    UpdateRopeRenderer();
+}
+
+void ElasticRope::InitializeRope() {
+    ropePositions.clear();
+    velocities.clear();
+    if (!startPoint || !endPoint) return;
+    const Vec3 from = startPoint->transform().position();
+    const Vec3 to = endPoint->transform().position();
+    const int n = SegmentCount(from, to, segmentLength);
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        ropePositions.push_back(from + (to - from) * t);
+        velocities.push_back(Vec3(0.0f));
+    }
+    ropePositions.push_back(to);
+    velocities.push_back(Vec3(0.0f));
+}
+
+void ElasticRope::SimulateRopePhysics(float dt) {
+    const size_t count = ropePositions.size();
+    if (count == 0 || velocities.size() != count) return;
+    std::vector<Vec3>& p = ropePositions;
+    std::vector<Vec3>& v = velocities;
+    for (size_t i = 1; i + 1 < count; ++i) {
+        // p[i - 1] already holds this frame's value, p[i + 1] still last frame's.
+        const Vec3 force = elasticity * (p[i - 1] - p[i]) + elasticity * (p[i + 1] - p[i]);
+        v[i] += (force - damping * v[i]) * dt;
+        p[i] += v[i] * dt;
+    }
+    // With a single point both writes hit it; the end anchor's comes last.
+    if (startPoint) p.front() = startPoint->transform().position();
+    if (endPoint) p.back() = endPoint->transform().position();
+}
+
+void ElasticRope::HandleCollisions() {
+    const size_t count = ropePositions.size();
+    if (count < 3 || velocities.size() != count) return;
+    const PhysicsWorld* physics = scene().GetSystem<PhysicsWorld>();
+    if (!physics) return;
+    for (size_t i = 1; i + 1 < count; ++i) {
+        const Vec3 d = ropePositions[i + 1] - ropePositions[i];
+        const float length = glm::length(d);
+        if (!(length > kMinSegment)) continue;  // no direction: nothing to cast
+        RaycastHit hit;
+        if (!physics->Raycast(ropePositions[i], d / length, length, collisionMask, hit)) continue;
+        ropePositions[i] = hit.point + kPushOff * hit.normal;
+        velocities[i] = Vec3(0.0f);
+    }
+}
+
+void ElasticRope::UpdateRopeRenderer() {
+    if (!ropeRenderer) return;
+    ropeRenderer->SetPositions(ropePositions);
+}
+
+}  // namespace fc
