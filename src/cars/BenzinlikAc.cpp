@@ -60,10 +60,10 @@ struct Pacing {
 
 // Tuned per price so that paying and the square's rise take about the same time.
 constexpr Pacing kPriceTable[] = {
-    {100, 0.3f, 1.82f},    {200, 0.15f, 1.82f},   {380, 0.079f, 1.73f},  {400, 0.075f, 1.82f},
-    {500, 0.06f, 2.27f},   {520, 0.06f, 2.36f},   {560, 0.039f, 1.27f},  {600, 0.05f, 2.05f},
-    {700, 0.039f, 1.59f},  {750, 0.039f, 1.71f},  {800, 0.0375f, 1.82f}, {850, 0.035f, 1.93f},
-    {900, 0.03f, 2.05f},   {950, 0.03f, 2.16f},   {1000, 0.03f, 2.285f}, {1200, 0.025f, 2.05f},
+    {100, 0.3f, 1.82f},     {200, 0.15f, 1.82f},  {380, 0.079f, 1.73f},  {400, 0.075f, 1.82f},
+    {500, 0.06f, 2.27f},    {520, 0.06f, 2.36f},  {560, 0.039f, 1.27f},  {600, 0.05f, 2.05f},
+    {700, 0.039f, 1.59f},   {750, 0.039f, 1.71f}, {800, 0.0375f, 1.82f}, {850, 0.035f, 1.93f},
+    {900, 0.03f, 2.05f},    {950, 0.03f, 2.16f},  {1000, 0.03f, 2.285f}, {1200, 0.025f, 2.05f},
     {1400, 0.0199f, 1.59f}, {1500, 0.01f, 1.71f},
 };
 
@@ -118,7 +118,10 @@ void BenzinlikAc::OnTriggerStay(Collider& other) {
     if (!IsPlayer(other) || opened_ || !sr || !gameManager) return;
     currentPosition = sr->transform().localPosition;
     const float dt = scene().deltaTime();
-    if (currentPosition.y < kSquareTop && gameManager->Coin() >= 1) {
+    // Once the price is paid the square finishes its climb whatever the balance: a zone paid off
+    // with the last coins would otherwise stand still and never open.
+    const bool paidOff = totalReduction < 1;
+    if (currentPosition.y < kSquareTop && (gameManager->Coin() >= 1 || paidOff)) {
         float& y = sr->transform().localPosition.y;
         y = std::min(y + kSquareRise / carpan * dt, kSquareTop);
         PayStep(dt);

@@ -107,9 +107,9 @@ private:
     GameObject* Rig() const;
     bool IsPlayer(const Collider& other) const;
 
-    bool loaded_ = false;      // load-hook settings applied (also by an Acildi at restore)
-    bool opened_ = false;      // Acildi has run: its effects never repeat
-    bool rigTurned_ = false;   // WaitForCar turned the camera rig; CameraSabit turns it back
+    bool loaded_ = false;     // load-hook settings applied (also by an Acildi at restore)
+    bool opened_ = false;     // Acildi has run: its effects never repeat
+    bool rigTurned_ = false;  // WaitForCar turned the camera rig; CameraSabit turns it back
     Quat rigRotation_ = QuatIdentity();
 };
 
