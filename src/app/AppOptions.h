@@ -6,13 +6,30 @@
 
 namespace fc {
 
+/// How fast a headless run steps its frames.
+enum class RunSpeed { Max, Real };
+
 struct AppOptions {
+    /// Run without a window, stepping fixed frames.
     bool headless = false;
+    /// Seconds of game time a headless run plays.
     double seconds = 60.0;
+    /// Persistent data folder (holds saveData.json); empty: the per-user default.
     std::string dataDir;
+    /// Seed of the scene's random generator.
     uint64_t seed = 1;
+    /// English language name used instead of the device's; empty: the device's.
     std::string language;
+    /// The device reports the network as unreachable.
     bool offline = false;
+    /// The autopilot plays through the joystick.
+    bool autopilot = false;
+    /// Flat out, or paced to the wall clock.
+    RunSpeed speed = RunSpeed::Max;
+    /// Where the autopilot's JSON report goes; empty: none written.
+    std::string report;
+    /// Log lines also go to standard error.
+    bool verbose = false;
 };
 
 }  // namespace fc

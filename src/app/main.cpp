@@ -1,6 +1,43 @@
-#include <cstdio>
+#include <CLI/CLI.hpp>
 
-int main() {
-    std::fprintf(stderr, "forecourt: the game is being assembled\n");
-    return 2;
+#include <map>
+
+#include "app/AppOptions.h"
+#include "app/DesktopRun.h"
+#include "app/HeadlessRun.h"
+
+int main(int argc, char** argv) {
+    fc::AppOptions opt;
+    CLI::App app{"Forecourt: run a roadside filling station"};
+    app.add_flag("--headless", opt.headless, "Run without a window, stepping fixed frames");
+    app.add_option("--seconds", opt.seconds, "Headless: seconds of game time to play")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", opt.dataDir,
+                   "Persistent data folder (holds saveData.json); default: XDG data home");
+    app.add_option("--seed", opt.seed, "Seed of the scene's random generator");
+    app.add_option("--language", opt.language,
+                   "English language name to use instead of the device's");
+    app.add_flag("--offline", opt.offline, "Report the network as unreachable");
+    app.add_flag("--autopilot", opt.autopilot, "Headless: play through the joystick");
+    const std::map<std::string, fc::RunSpeed> speeds{{"max", fc::RunSpeed::Max},
+                                                     {"real", fc::RunSpeed::Real}};
+    app.add_option("--speed", opt.speed, "Headless: frames flat out (max) or at real time")
+        ->transform(CLI::CheckedTransformer(speeds, CLI::ignore_case));
+    app.add_option("--report", opt.report, "Headless: write the JSON run report here");
+    app.add_flag("--verbose", opt.verbose, "Also print the game's log on standard error");
+    fc::DesktopRunOptions desktop;
+    app.add_option("--screenshot", desktop.screenshot,
+                   "Desktop: draw off-screen, write this PNG after --after seconds, and exit");
+    app.add_option("--after", desktop.after, "Desktop: game seconds before the screenshot")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--has-window", desktop.hasWindow,
+                 "Desktop: only tell whether a window can be opened (exit 0) or not (exit 2)");
+    app.add_option("--width", desktop.width, "Desktop: window width in points")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--height", desktop.height, "Desktop: window height in points")
+        ->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    if (!opt.headless) return fc::RunDesktop(opt, desktop);
+    return fc::RunHeadless(opt);
 }

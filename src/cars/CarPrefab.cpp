@@ -167,11 +167,21 @@ GameObject* AddKapak(Scene& scene, GameObject* root, CarMovement* car) {
     return kapak;
 }
 
+// The services tint their icon black and flash it to white, so each icon sits on a badge of its
+// service's colour that both read against (the badge comes first, so it is drawn below). They
+// float above the mood bubble.
 void AddIcons(Scene& scene, GameObject* root, CarMovement* car) {
-    GameObject* icons = Child(scene, root, "Icons", Vec3(0.0f, 7.0f, 0.0f));
-    const char* sprites[3] = {"icon_fuel", "icon_charge", "icon_wash"};
+    GameObject* icons = Child(scene, root, "Icons", Vec3(0.0f, 8.2f, 0.0f));
+    const char* names[3] = {"icon_fuel", "icon_charge", "icon_wash"};
+    const char* sprites[3] = {"drop", "bolt", "bubbles"};
+    const Color badges[3] = {
+        {1.0f, 0.72f, 0.18f, 1.0f}, {0.45f, 0.85f, 0.35f, 1.0f}, {0.40f, 0.75f, 1.0f, 1.0f}};
     for (int i = 0; i < 3; ++i) {
-        GameObject* icon = Child(scene, icons, sprites[i], Vec3(0.0f), false);
+        GameObject* icon = Child(scene, icons, names[i], Vec3(0.0f), false);
+        auto* badge = icon->AddComponent<SpriteRenderer>();
+        badge->sprite = "disc";
+        badge->size = Vec2(2.2f, 2.2f);
+        badge->color = badges[i];
         auto* sr = icon->AddComponent<SpriteRenderer>();
         sr->sprite = sprites[i];
         sr->size = Vec2(1.6f, 1.6f);

@@ -1,0 +1,96 @@
+#include "app/HeadlessSession.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/InvariantMonitor.h"
+#include "core/GameManager.h"
+#include "platform/scene/Scene.h"
+#include "station/Station.h"
+
+namespace fc {
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return usage.ru_maxrss;  // KiB on Linux
+}
+
+HeadlessSession::HeadlessSession(const AppOptions& options)
+    : options_(options), platform_(options.dataDir, options.verbose) {
+    platform_.shaper = &shaper_;
+    platform_.device.networkReachable = !options.offline;
+}
+
+HeadlessSession::~HeadlessSession() = default;
+
+bool HeadlessSession::Start(std::string* error) {
+    scene_ = std::make_unique<Scene>(platform_.services(), options_.seed);
+    StationOptions so;
+    if (!options_.language.empty()) so.language = options_.language;
+    station_ = BuildStation(*scene_, so, error);
+    if (!station_) return false;
+    scene_->Begin();
+    monitor_ = std::make_unique<InvariantMonitor>(*scene_, *station_);
+    monitor_->Baseline();
+    if (options_.autopilot)
+        autopilot_ =
+            std::make_unique<Autopilot>(*station_, platform_.ads, *monitor_, options_.seed);
+    return true;
+}
+
+uint64_t HeadlessSession::Run(double seconds,
+                              const std::function<void(const RunReport&)>& progress) {
+    loop_.realTime = options_.speed == RunSpeed::Real;
+    // The thumb acts before every frame: before the first one here, then after each frame for
+    // the next, so a run in pieces plays the same as one in one go.
+    if (autopilot_ && frames_ == 0) autopilot_->Step();
+    loop_.afterFrame = [this, &progress](uint64_t) {
+        monitor_->Check();
+        if (autopilot_) autopilot_->Step();
+        ++frames_;
+        if (progress && frames_ % kProgressFrames == 0) progress(Report());
+        return true;
+    };
+    const uint64_t done = loop_.Run(*scene_, seconds);
+    loop_.afterFrame = nullptr;
+    wallSeconds_ += loop_.wallSeconds();
+    worstFrame_ = std::max(worstFrame_, loop_.worstFrameSeconds());
+    return done;
+}
+
+void HeadlessSession::Background() {
+    scene_->SendPause(true);
+}
+
+RunReport HeadlessSession::Report() const {
+    RunReport r;
+    r.seed = options_.seed;
+    r.simulatedSeconds = static_cast<double>(frames_) / 60.0;
+    r.frames = frames_;
+    r.level = station_->gm->level;
+    r.coin = station_->gm->Coin();
+    r.fund = station_->gm->Angerpara();
+    const CoinLedger& ledger = monitor_->ledger();
+    r.served = {ledger.served("fuel"), ledger.served("charge"), ledger.served("tyre"),
+                ledger.served("wash")};
+    r.carsWaiting = monitor_->carsWaiting();
+    r.unitsLaid = ledger.unitsLaid();
+    r.unitsCollected = ledger.unitsCollected();
+    r.credited = ledger.credited();
+    r.fundCapped = ledger.fundCapped();
+    r.creditsInFlight = ledger.inFlight();
+    r.zonePayments = ledger.zonePaid();
+    r.rewards = ledger.rewards();
+    if (autopilot_) r.actions = autopilot_->actions();
+    r.violations = monitor_->violations();
+    r.breaches = monitor_->breaches();
+    r.wallSeconds = wallSeconds_;
+    r.worstFrameSeconds = worstFrame_;
+    r.peakMemoryKiB = PeakMemoryKiB();
+    return r;
+}
+
+}  // namespace fc

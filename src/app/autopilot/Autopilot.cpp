@@ -1,0 +1,189 @@
+#include "app/autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/autopilot/StickSteer.h"
+#include "app/autopilot/TriggerBox.h"
+#include "platform/headless/HeadlessLoop.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/Joystick.h"
+#include "station/Station.h"
+
+namespace fc {
+
+namespace {
+
+float FlatDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+// Keeps the attendant's centre this far inside a trigger's walls (its capsule, radius 0.4,
+// then overlaps the trigger by more than its width).
+constexpr float kInsideMargin = 0.3f;
+// Inside a trigger counts as standing at its place within this distance.
+constexpr float kInside = 0.1f;
+// The job vanished this near to the attendant: the attendant did it.
+constexpr float kDoneNear = 2.0f;
+
+float Arrive(const Job& job) {
+    return job.anchor ? kInside : job.arrive;
+}
+
+}  // namespace
+
+Autopilot::Autopilot(Station& station, HeadlessAds& ads, InvariantMonitor& monitor, uint64_t seed)
+    : st_(station),
+      finder_(station),
+      cars_(station, station.nav ? station.nav->mesh() : nullptr),
+      path_(station.nav, &cars_, seed ^ 0x9e3779b97f4a7c15ull),
+      offers_(station, ads, monitor) {}
+
+Vec3 Autopilot::Target(const Job& job, const Vec3& from) const {
+    if (!job.anchor) return job.place;
+    const Vec3 p = StandPoint(job.anchor, from, kInsideMargin);
+    // A zone beside a parked car is entered where the car leaves room.
+    return cars_.FreePointIn(job.anchor, from, kInsideMargin, p);
+}
+
+Vec3 Autopilot::Position() const {
+    return st_.attendant.root->transform().position();
+}
+
+void Autopilot::SetStick(const Vec3& worldDir) {
+    Joystick* stick = st_.ui.joystick;
+    if (!stick) return;
+    const Camera* cam = st_.attendant.camera;
+    const Vec2 in = cam ? StickFor(worldDir, cam->forward(), cam->right()) : Vec2(0.0f);
+    stick->SetInput(in.x, in.y);
+}
+
+void Autopilot::Step() {
+    const float dt = HeadlessLoop::kFrame;
+    clock_ += dt;
+    if (offers_.Step(dt)) {
+        SetStick(Vec3(0.0f));
+        return;
+    }
+    cars_.Refresh();
+    const std::vector<Job> jobs = finder_.Find();
+    NoteDone(jobs);
+    const Job& job = Choose(jobs);
+    Work(job, dt);
+}
+
+const Job& Autopilot::Choose(const std::vector<Job>& jobs) {
+    const Vec3 pos = Position();
+    const float speed = st_.data.attendant.speed > 0 ? st_.data.attendant.speed : 1.0f;
+    const Job* best = &jobs.back();
+    float bestCost = std::numeric_limits<float>::max();
+    for (const Job& j : jobs) {
+        if (Shunned(j)) continue;
+        float cost = FlatDistance(pos, Target(j, pos)) / speed + j.penalty;
+        if (current_ && current_->SameAs(j)) {
+            cost -= kKeepBonus;
+            // A job held in place is finished before anything else.
+            if (j.hold && reachedCurrent_) cost = -std::numeric_limits<float>::max();
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = &j;
+        }
+    }
+    if (!current_ || !current_->SameAs(*best)) {
+        current_ = *best;
+        reachedCurrent_ = false;
+        sinceReached_ = 0.0f;
+        sinceChosen_ = 0.0f;
+        atPlaceFor_ = 0.0f;
+        stepOutLeft_ = 0.0f;
+        path_.Clear();
+    } else {
+        current_->place = best->place;
+    }
+    return *best;
+}
+
+void Autopilot::NoteDone(const std::vector<Job>& jobs) {
+    if (!current_) return;
+    for (const Job& j : jobs)
+        if (j.SameAs(*current_)) return;
+    // The job went away as we reached it: our doing (a worker's, farther off, is not counted).
+    if (reachedCurrent_ || FlatDistance(Position(), Target(*current_, Position())) <= kDoneNear)
+        ++done_[JobName(current_->kind)];
+    current_.reset();
+}
+
+bool Autopilot::Shunned(const Job& job) const {
+    for (const Shun& s : shunned_)
+        if (s.kind == job.kind && s.anchor == job.anchor && s.until > clock_) return true;
+    return false;
+}
+
+void Autopilot::GiveUp(const Job& job) {
+    // Standing there does not do it: the game does not answer (a bug to report), or something
+    // keeps the attendant from the trigger. Leave it for a while and do other work.
+    ++done_["gave-up-" + std::string(JobName(job.kind))];
+    shunned_.erase(std::remove_if(shunned_.begin(), shunned_.end(),
+                                  [this](const Shun& s) { return s.until <= clock_; }),
+                   shunned_.end());
+    shunned_.push_back({job.kind, job.anchor, clock_ + kShunSeconds});
+    current_.reset();
+    stepOutLeft_ = 0.0f;
+}
+
+void Autopilot::Work(const Job& job, float dt) {
+    const Vec3 pos = Position();
+    sinceChosen_ += dt;
+    if (!reachedCurrent_ && sinceChosen_ > kReachLimit && job.kind != JobKind::Home) {
+        GiveUp(job);
+        SetStick(Vec3(0.0f));
+        return;
+    }
+    if (reachedCurrent_) {
+        sinceReached_ += dt;
+        if (sinceReached_ > (job.hold ? kHoldLimit : kFutileAfter)) {
+            GiveUp(job);
+            SetStick(Vec3(0.0f));
+            return;
+        }
+    }
+    if (stepOutLeft_ > 0.0f) {
+        stepOutLeft_ -= dt;
+        SetStick(stepOutDir_);
+        return;
+    }
+    const Vec3 target = Target(job, pos);
+    if (FlatDistance(pos, target) <= Arrive(job)) {
+        AtPlace(job, dt);
+        return;
+    }
+    atPlaceFor_ = 0.0f;
+    path_.SetGoal(pos, target);
+    SetStick(path_.Steer(pos, Arrive(job), dt));
+}
+
+void Autopilot::AtPlace(const Job& job, float dt) {
+    reachedCurrent_ = true;
+    atPlaceFor_ += dt;
+    SetStick(Vec3(0.0f));
+    if (!job.reenter || atPlaceFor_ < kReenterAfter) return;
+    // Standing in an enter-only trigger changed nothing: step out, then walk back in.
+    const Vec3 centre = job.anchor ? job.anchor->transform().position() : job.place;
+    const Vec3 away = Position() - centre;
+    stepOutDir_ = NormalizedOrZero(Vec3(away.x, 0.0f, away.z));
+    if (stepOutDir_ == Vec3(0.0f)) stepOutDir_ = Vec3(1.0f, 0.0f, 0.0f);
+    const float speed = st_.data.attendant.speed > 0 ? st_.data.attendant.speed : 1.0f;
+    stepOutLeft_ = (TriggerReach(job.anchor) + kStepOutDistance) / speed;
+    atPlaceFor_ = 0.0f;
+}
+
+std::vector<std::pair<std::string, long>> Autopilot::actions() const {
+    std::map<std::string, long> all = done_;
+    offers_.Count(all);
+    return {all.begin(), all.end()};
+}
+
+}  // namespace fc

@@ -1,0 +1,88 @@
+#pragma once
+/// Plays the game like a thumb on the screen: before every frame it reads what the station
+/// shows (JobFinder), picks the job worth most for the walk, plans a route on the navigation
+/// mesh (PathFollower) and pushes the joystick along it in the camera's terms (StickFor). It
+/// taps the cash desk's offer and watches the ads it opens. It never writes game state.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/autopilot/CarObstacles.h"
+#include "app/autopilot/Job.h"
+#include "app/autopilot/JobFinder.h"
+#include "app/autopilot/OfferTaker.h"
+#include "app/autopilot/PathFollower.h"
+
+namespace fc {
+
+class HeadlessAds;
+class InvariantMonitor;
+struct Station;
+
+class Autopilot {
+public:
+    /// Seconds standing in an enter-only trigger without effect before stepping out and in.
+    static constexpr float kReenterAfter = 0.5f;
+    /// How far beyond a trigger's reach a step out goes.
+    static constexpr float kStepOutDistance = 1.2f;
+    /// The job being done is kept unless another is worth this many seconds more.
+    static constexpr float kKeepBonus = 1.5f;
+    /// A job held in place is given up after this long there (something is wrong).
+    static constexpr float kHoldLimit = 30.0f;
+    /// Any other job is given up after this long since first reaching it.
+    static constexpr float kFutileAfter = 15.0f;
+    /// A job not reached after this long is given up (the way there stays blocked).
+    static constexpr float kReachLimit = 25.0f;
+    /// Seconds a given-up job is left alone.
+    static constexpr double kShunSeconds = 60.0;
+
+    /// Plays `station`; ads shown by `ads` are watched and closed; rewards are announced to
+    /// `monitor`; `seed` drives its own choices (never the scene's generator).
+    Autopilot(Station& station, HeadlessAds& ads, InvariantMonitor& monitor, uint64_t seed);
+
+    /// Reads the scene and sets the joystick for the coming frame.
+    void Step();
+
+    /// Jobs done, by name, in name order (and the offers taken).
+    std::vector<std::pair<std::string, long>> actions() const;
+    /// The job under way, if any.
+    const std::optional<Job>& current() const { return current_; }
+
+private:
+    Vec3 Position() const;
+    Vec3 Target(const Job& job, const Vec3& from) const;
+    void SetStick(const Vec3& worldDir);
+    const Job& Choose(const std::vector<Job>& jobs);
+    void NoteDone(const std::vector<Job>& jobs);
+    void Work(const Job& job, float dt);
+    void AtPlace(const Job& job, float dt);
+    bool Shunned(const Job& job) const;
+    void GiveUp(const Job& job);
+
+    struct Shun {
+        JobKind kind;
+        const GameObject* anchor;
+        double until;
+    };
+
+    Station& st_;
+    JobFinder finder_;
+    CarObstacles cars_;
+    PathFollower path_;
+    OfferTaker offers_;
+    std::optional<Job> current_;
+    bool reachedCurrent_ = false;
+    float sinceReached_ = 0.0f;
+    float sinceChosen_ = 0.0f;
+    double clock_ = 0.0;
+    std::vector<Shun> shunned_;
+    float atPlaceFor_ = 0.0f;
+    float stepOutLeft_ = 0.0f;
+    Vec3 stepOutDir_{0.0f};
+    std::map<std::string, long> done_;
+};
+
+}  // namespace fc

@@ -1,0 +1,199 @@
+#include "app/autopilot/CarObstacles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/autopilot/TriggerBox.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "station/Station.h"
+
+namespace fc {
+
+namespace {
+
+constexpr float kEps = 1e-4f;
+constexpr float kCornerOut = 0.05f;
+// Grid of candidate points across a trigger box, per side.
+constexpr int kSamples = 9;
+// How many cars one stretch of a route may be bent around.
+constexpr int kMaxDepth = 4;
+
+Vec2 Flat(const Vec3& v) {
+    return Vec2(v.x, v.z);
+}
+
+float Cross(const Vec2& a, const Vec2& b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// The solid body box of a car (on its root), as a footprint grown by `grow`.
+bool FootprintOf(const GameObject* car, float grow, Footprint& out) {
+    const BoxCollider* box = nullptr;
+    for (const auto& c : car->components()) {
+        const auto* b = dynamic_cast<const BoxCollider*>(c.get());
+        if (b && !b->isTrigger && b->enabled()) box = b;
+    }
+    if (!box) return false;
+    const Transform& t = car->transform();
+    const Vec3 scale = glm::abs(t.lossyScale());
+    const Quat rot = t.rotation();
+    out.centre = Flat(t.position() + rot * (box->center * t.lossyScale()));
+    out.axisX = glm::normalize(Flat(rot * Vec3(1, 0, 0)) + Vec2(kEps, 0.0f));
+    out.axisZ = Vec2(-out.axisX.y, out.axisX.x);
+    out.half =
+        Vec2(std::abs(box->size.x * scale.x), std::abs(box->size.z * scale.z)) * 0.5f + Vec2(grow);
+    return true;
+}
+
+}  // namespace
+
+bool Footprint::Contains(const Vec2& p, float depth) const {
+    const Vec2 d = p - centre;
+    return std::abs(glm::dot(d, axisX)) < half.x - depth &&
+           std::abs(glm::dot(d, axisZ)) < half.y - depth;
+}
+
+bool Footprint::Crosses(const Vec2& a, const Vec2& b) const {
+    // Liang-Barsky clip of a-b against the box in its own frame.
+    const Vec2 p(glm::dot(a - centre, axisX), glm::dot(a - centre, axisZ));
+    const Vec2 d(glm::dot(b - a, axisX), glm::dot(b - a, axisZ));
+    float t0 = 0.0f, t1 = 1.0f;
+    for (int k = 0; k < 2; ++k) {
+        const float lo = -half[k] - p[k], hi = half[k] - p[k];
+        if (std::abs(d[k]) < kEps) {
+            if (lo >= 0.0f || hi <= 0.0f) return false;
+            continue;
+        }
+        float ta = lo / d[k], tb = hi / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t1 - t0 <= kEps) return false;
+    }
+    return true;
+}
+
+std::vector<Vec2> Footprint::Corners() const {
+    // A little outside, so that a route along an edge does not count as crossing it.
+    const Vec2 x = axisX * (half.x + kCornerOut), z = axisZ * (half.y + kCornerOut);
+    return {centre - x - z, centre + x - z, centre + x + z, centre - x + z};
+}
+
+CarObstacles::CarObstacles(const Station& station, const NavMesh* mesh)
+    : st_(station), mesh_(mesh) {}
+
+void CarObstacles::Refresh() {
+    cars_.clear();
+    for (const CustomerCarParts& c : st_.cars) {
+        if (!c.root->activeInHierarchy()) continue;
+        Footprint f;
+        if (FootprintOf(c.root, kClearance, f)) cars_.push_back(f);
+    }
+}
+
+bool CarObstacles::Clear(const Vec2& p) const {
+    for (const Footprint& f : cars_)
+        if (f.Contains(p)) return false;
+    return true;
+}
+
+bool CarObstacles::Walkable(const Vec2& p, float y) const {
+    if (!mesh_) return true;
+    Vec3 on;
+    if (!mesh_->SamplePosition(Vec3(p.x, y, p.y), on)) return false;
+    return glm::length(Flat(on) - p) < 0.05f;
+}
+
+std::vector<Vec3> CarObstacles::BendAround(const std::vector<Vec3>& path) const {
+    if (path.size() < 2 || cars_.empty()) return path;
+    std::vector<Vec3> out{path.front()};
+    for (size_t i = 1; i < path.size(); ++i) {
+        Detour(out.back(), path[i], out, 0);
+        out.push_back(path[i]);
+    }
+    return out;
+}
+
+// Appends the corners that take a-b around the first car it crosses (not b itself).
+bool CarObstacles::Detour(Vec3 a, Vec3 b, std::vector<Vec3>& out, int depth) const {
+    const Vec2 fa = Flat(a), fb = Flat(b);
+    const Footprint* hit = nullptr;
+    for (const Footprint& f : cars_)
+        if (!f.Contains(fa, kDeep) && !f.Contains(fb, kDeep) && f.Crosses(fa, fb)) hit = &f;
+    if (!hit || depth >= kMaxDepth) return false;
+    const std::vector<Vec2> corners = hit->Corners();
+    // Round the car on the side whose corners make the shorter walk.
+    float best = std::numeric_limits<float>::max();
+    std::vector<Vec2> via;
+    const Vec2 side = fb - fa;
+    for (int dir : {1, -1}) {
+        std::vector<Vec2> chain;
+        float len = 0.0f;
+        Vec2 at = fa;
+        bool ok = true;
+        for (int k = 0; k < 4; ++k) {
+            const int idx = dir > 0 ? k : 3 - k;
+            const Vec2 c = corners[static_cast<size_t>(idx)];
+            if (Cross(side, c - fa) * static_cast<float>(dir) < 0.0f) continue;
+            if (!Walkable(c, a.y)) ok = false;
+            chain.push_back(c);
+        }
+        // Order the chosen corners along the way from a to b.
+        std::sort(chain.begin(), chain.end(), [&](const Vec2& p, const Vec2& q) {
+            return glm::dot(p - fa, side) < glm::dot(q - fa, side);
+        });
+        for (const Vec2& c : chain) {
+            len += glm::length(c - at);
+            at = c;
+        }
+        len += glm::length(fb - at);
+        if (ok && !chain.empty() && len < best) {
+            best = len;
+            via = chain;
+        }
+    }
+    if (via.empty()) return false;
+    for (const Vec2& c : via) {
+        const Vec3 p(c.x, a.y, c.y);
+        Detour(out.back(), p, out, depth + 1);
+        out.push_back(p);
+    }
+    return true;
+}
+
+Vec3 CarObstacles::FreePointIn(const GameObject* trigger, const Vec3& from, float margin,
+                               const Vec3& fallback) const {
+    const BoxCollider* box = TriggerOf(trigger);
+    if (!box) return fallback;
+    if (Clear(Flat(fallback))) return fallback;
+    const Transform& t = box->gameObject()->transform();
+    const Quat rot = t.rotation();
+    const Vec3 centre = t.position() + rot * (box->center * t.lossyScale());
+    const Vec3 half = glm::abs(box->size * t.lossyScale()) * 0.5f;
+    const float rx = std::max(0.0f, half.x - margin), rz = std::max(0.0f, half.z - margin);
+    // Nearest first; only the first clear one is asked of the mesh.
+    std::vector<std::pair<float, Vec3>> clear;
+    for (int i = 0; i < kSamples; ++i) {
+        for (int k = 0; k < kSamples; ++k) {
+            const float u = static_cast<float>(i) / (kSamples - 1) * 2.0f - 1.0f;
+            const float v = static_cast<float>(k) / (kSamples - 1) * 2.0f - 1.0f;
+            Vec3 p = centre + rot * Vec3(u * rx, 0.0f, v * rz);
+            p.y = from.y;
+            if (Clear(Flat(p))) clear.emplace_back(glm::length(Flat(p) - Flat(from)), p);
+        }
+    }
+    std::stable_sort(clear.begin(), clear.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Vec3 pick = fallback;
+    for (const auto& [d, p] : clear) {
+        if (!Walkable(Flat(p), from.y)) continue;
+        pick = p;
+        break;
+    }
+    return pick;
+}
+
+}  // namespace fc

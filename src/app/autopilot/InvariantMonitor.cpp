@@ -1,0 +1,257 @@
+#include "app/autopilot/InvariantMonitor.h"
+
+#include <cmath>
+
+#include "app/autopilot/TriggerBox.h"
+#include "cars/BenzinlikAc.h"
+#include "cars/CarMovement.h"
+#include "core/GameManager.h"
+#include "fmt/format.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Device.h"
+#include "service/Wash.h"
+#include "service/WashOnay.h"
+#include "service/benzin.h"
+#include "station/Station.h"
+#include "ui/CoinAnimParent.h"
+#include "ui/CurvedMotionExample.h"
+
+namespace fc {
+
+namespace {
+
+// What one coin unit pays out at each kind of spot.
+constexpr int kFuelRate = 50;
+constexpr int kChargeRate = 50;
+constexpr int kTyreRate = 70;
+constexpr int kWashRate = 30;
+// The service kind of a wash customer.
+constexpr int kWashKind = 3;
+
+std::vector<CoinSpot> SpotsOf(const Station& st) {
+    std::vector<CoinSpot> spots;
+    for (int i = 0; i < kSlotCount; ++i) {
+        benzin* s = st.slots[static_cast<size_t>(i)].slot;
+        if (!s) continue;
+        switch (st.slots[static_cast<size_t>(i)].kind) {
+            case SlotKind::Fuel:
+                spots.push_back({"fuel", i, kFuelRate, &s->paramiktari, &s->angerparamiktari});
+                break;
+            case SlotKind::Charger:
+                spots.push_back({"charge", i, kChargeRate, &s->paramiktari, &s->angerparamiktari});
+                break;
+            case SlotKind::Lift:
+                spots.push_back({"tyre", i, kTyreRate, &s->paramiktari, &s->angerparamiktari});
+                break;
+        }
+    }
+    if (Wash* w = st.wash.wash)
+        spots.push_back({"wash", kSlotCount, kWashRate, &w->paramiktari, &w->angerparamiktari});
+    return spots;
+}
+
+std::vector<CoinEffectView> EffectsOf(const Station& st) {
+    std::vector<CoinEffectView> effects;
+    if (!st.ui.coinEffects) return effects;
+    GameObject* pool = st.ui.coinEffects->gameObject();
+    for (int i = 0; i < pool->childCount(); ++i) {
+        GameObject* child = pool->child(i);
+        auto* fx = child->GetComponent<CurvedMotionExample>();
+        if (!fx) continue;
+        effects.push_back({[child] { return child->activeSelf(); }, &fx->coin, &fx->angercoin});
+    }
+    return effects;
+}
+
+}  // namespace
+
+InvariantMonitor::InvariantMonitor(Scene& scene, const Station& station)
+    : scene_(scene),
+      station_(station),
+      customers_(station.cars.size()),
+      traffic_(station.traffic.size()) {
+    ledger_ = std::make_unique<CoinLedger>(
+        SpotsOf(station), EffectsOf(station),
+        [this](const std::string& key, const std::string& msg) { Report(key, msg); });
+}
+
+InvariantMonitor::~InvariantMonitor() = default;
+
+void InvariantMonitor::Baseline() {
+    ledger_->Baseline(station_.gm->Coin(), station_.gm->Angerpara(), ZonePriceLeft());
+    for (size_t i = 0; i < station_.cars.size(); ++i)
+        customers_[i].last = station_.cars[i].root->transform().position();
+    for (size_t i = 0; i < station_.traffic.size(); ++i)
+        traffic_[i].last = station_.traffic[i].root->transform().position();
+}
+
+void InvariantMonitor::ExpectReward(long amount, long fund, const std::string& what) {
+    ledger_->ExpectReward(amount, fund, what, scene_.time());
+}
+
+void InvariantMonitor::Report(const std::string& key, const std::string& message) {
+    ++breaches_;
+    auto it = byKey_.find(key);
+    if (it != byKey_.end()) {
+        ++violations_[it->second].count;
+        return;
+    }
+    if (violations_.size() >= kMaxKept) return;
+    byKey_[key] = violations_.size();
+    violations_.push_back({key, message, scene_.time(), 1});
+}
+
+long InvariantMonitor::ZonePriceLeft() const {
+    long left = 0;
+    for (const StationZone& z : station_.zones)
+        if (z.ac) left += z.ac->totalReduction;
+    return left;
+}
+
+void InvariantMonitor::Check() {
+    const Device* device = scene_.services().device;
+    const bool online = !device || device->IsNetworkReachable();
+    ledger_->Observe(scene_.time(), station_.gm->Coin(), station_.gm->Angerpara(), ZonePriceLeft(),
+                     online);
+    CheckSlots();
+    CheckCounters();
+    CheckCars(scene_.deltaTime());
+}
+
+void InvariantMonitor::CheckSlots() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        const benzin* s = station_.slots[static_cast<size_t>(i)].slot;
+        if (!s || !s->dolu) continue;
+        if (!s->car) {
+            Report(fmt::format("slot-empty-{}", i), fmt::format("slot {} is taken by no car", i));
+            continue;
+        }
+        const auto* cm = s->car->GetComponent<CarMovement>();
+        if (!cm || cm->hedef != s)
+            Report(fmt::format("slot-car-{}", i),
+                   fmt::format("slot {} names car {}, which does not hold it", i, s->car->name));
+    }
+    std::vector<int> holders(kSlotCount, 0);
+    for (const CustomerCarParts& c : station_.cars) {
+        const CarMovement* cm = c.movement;
+        if (!c.root->activeInHierarchy() || !cm->benzinlikbuldu || !cm->hedef) continue;
+        for (int i = 0; i < kSlotCount; ++i) {
+            if (station_.slots[static_cast<size_t>(i)].slot != cm->hedef) continue;
+            ++holders[static_cast<size_t>(i)];
+            if (cm->hedef->car != c.root)
+                Report(fmt::format("car-slot-{}", i),
+                       fmt::format("car {} drives to slot {}, which names another car",
+                                   c.root->name, i));
+        }
+    }
+    for (int i = 0; i < kSlotCount; ++i)
+        if (holders[static_cast<size_t>(i)] > 1)
+            Report(fmt::format("slot-shared-{}", i),
+                   fmt::format("{} cars hold slot {}", holders[static_cast<size_t>(i)], i));
+}
+
+void InvariantMonitor::CheckCounters() {
+    auto counters = [this](const std::string& where, int n, int a) {
+        if (n < 0 || a < 0 || a > n)
+            Report(
+                "counters-" + where,
+                fmt::format("coin counters out of range at {}: {} units, {} anger", where, n, a));
+    };
+    for (int i = 0; i < kSlotCount; ++i)
+        if (const benzin* s = station_.slots[static_cast<size_t>(i)].slot)
+            counters(fmt::format("slot {}", i), s->paramiktari, s->angerparamiktari);
+    if (const Wash* w = station_.wash.wash) counters("wash", w->paramiktari, w->angerparamiktari);
+    const GameManager& gm = *station_.gm;
+    if (gm.Coin() < 0) Report("coin-negative", fmt::format("the balance fell to {}", gm.Coin()));
+    if (gm.Angerpara() < 0)
+        Report("fund-negative", fmt::format("the fund fell to {}", gm.Angerpara()));
+    if (gm.level < 0 || gm.level > gm.zoneCount())
+        Report("level-range", fmt::format("level {} outside 0..{}", gm.level, gm.zoneCount()));
+}
+
+bool InvariantMonitor::Excused(const CarMovement& car) const {
+    // At the entrance, searching for a free slot of its kind.
+    if (car.aa && car.aa->tag == "benzingiris" && !car.benzinlikbuldu) return true;
+    // In line behind another car.
+    if (car.onudolu && car.onundekiaraba) return true;
+    // Driving in to, or standing at, the slot it holds.
+    if (car.hedef && car.hedef->car == car.gameObject()) return true;
+    const StationWash& w = station_.wash;
+    if (w.onay && w.onay->cm == &car) return true;
+    if (w.wash && w.wash->cm == &car) return true;
+    // A wash customer at the barrier waits for the wash, registered there or not.
+    return car.yikaticak == kWashKind &&
+           InsideTrigger(w.confirm, car.gameObject()->transform().position());
+}
+
+void InvariantMonitor::CheckCars(float dt) {
+    waiting_ = 0;
+    for (size_t i = 0; i < station_.cars.size(); ++i) {
+        const CustomerCarParts& c = station_.cars[i];
+        if (!c.root->activeInHierarchy()) {
+            customers_[i] = CarWatch{c.root->transform().position()};
+            continue;
+        }
+        WatchCustomer(*c.movement, customers_[i], dt);
+        WatchRoad(c.root, customers_[i], "customer car");
+    }
+    for (size_t i = 0; i < station_.traffic.size(); ++i) {
+        const PassingCarParts& c = station_.traffic[i];
+        if (!c.root->activeInHierarchy()) {
+            traffic_[i] = CarWatch{c.root->transform().position()};
+            continue;
+        }
+        WatchRoad(c.root, traffic_[i], "passing car");
+    }
+}
+
+void InvariantMonitor::WatchCustomer(const CarMovement& car, CarWatch& w, float dt) {
+    const Vec3 p = car.gameObject()->transform().position();
+    const bool moved = glm::length(p - w.last) > kStillDistance;
+    w.last = p;
+    const bool excused = Excused(car);
+    const bool served = car.hedef && car.hedef->car == car.gameObject();
+    if (excused && !served && car.hareketsiz) ++waiting_;
+    if (moved || excused) {
+        w.stillFor = 0;
+        w.flaggedStill = false;
+        return;
+    }
+    w.stillFor += dt;
+    if (w.stillFor > kStillLimit && !w.flaggedStill) {
+        w.flaggedStill = true;
+        Report("car-stuck-" + car.gameObject()->name,
+               fmt::format("customer car {} (kind {}) has stood still for {:.0f} s at ({:.1f}, "
+                           "{:.1f}) with no slot, queue or service to wait for",
+                           car.gameObject()->name, car.yikaticak, kStillLimit, p.x, p.z));
+    }
+}
+
+bool InvariantMonitor::OnRoad(const Vec3& p) const {
+    bool any = false;
+    for (const SurfaceSpec& s : station_.data.surfaces) {
+        if (s.kind != SurfaceKind::Road) continue;
+        any = true;
+        const Vec3 local = glm::inverse(Euler(Vec3(0.0f, s.heading, 0.0f))) *
+                           Vec3(p.x - s.center.x, 0.0f, p.z - s.center.y);
+        if (std::fabs(local.x) <= s.size.x * 0.5f + kRoadMargin &&
+            std::fabs(local.z) <= s.size.y * 0.5f + kRoadMargin)
+            return true;
+    }
+    return !any;  // a station without road surfaces has nothing to leave
+}
+
+void InvariantMonitor::WatchRoad(GameObject* car, CarWatch& w, const std::string& what) {
+    const Vec3 p = car->transform().position();
+    if (OnRoad(p)) {
+        w.flaggedOffRoad = false;
+        return;
+    }
+    if (w.flaggedOffRoad) return;
+    w.flaggedOffRoad = true;
+    Report("off-road-" + car->name, fmt::format("{} {} left the road at ({:.1f}, {:.1f}, {:.1f})",
+                                                what, car->name, p.x, p.y, p.z));
+}
+
+}  // namespace fc

@@ -1,0 +1,98 @@
+#pragma once
+/// Checks, after every frame of a headless run, the rules the game must keep, by looking at its
+/// state only (it changes nothing):
+///  - every coin unit laid at a coin spot is credited exactly once at its rate (`CoinLedger`);
+///  - a slot that is taken names a car that holds it, and no two cars hold one slot;
+///  - coin counters, the fund and the level stay in range;
+///  - a customer car that is not waiting for a slot, queued or being served does not stand still
+///    for more than a minute;
+///  - no car leaves the road.
+/// Each broken rule is kept once per key with its first time and how often it happened.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/autopilot/CoinLedger.h"
+#include "platform/base/Math.h"
+
+namespace fc {
+
+class CarMovement;
+class GameObject;
+class Scene;
+struct Station;
+
+/// One broken rule.
+struct Violation {
+    std::string key;
+    std::string message;
+    /// Game time of the first occurrence, in seconds.
+    double time = 0;
+    /// Frames (or events) on which it was seen.
+    long count = 0;
+};
+
+class InvariantMonitor {
+public:
+    /// A customer car may stand still for this long without a reason.
+    static constexpr double kStillLimit = 60.0;
+    /// A car that moved less than this in a frame stands still.
+    static constexpr float kStillDistance = 0.01f;
+    /// How far outside the road's surfaces a car's centre may be (half a car and the kerb).
+    static constexpr float kRoadMargin = 3.0f;
+    /// Distinct violations kept; further ones are only counted.
+    static constexpr size_t kMaxKept = 100;
+
+    InvariantMonitor(Scene& scene, const Station& station);
+    ~InvariantMonitor();
+    InvariantMonitor(const InvariantMonitor&) = delete;
+    InvariantMonitor& operator=(const InvariantMonitor&) = delete;
+
+    /// Takes the state after the scene's start as the starting point.
+    void Baseline();
+    /// Checks the frame just run.
+    void Check();
+    /// A rewarded ad the player closed will pay this (see CoinLedger::ExpectReward).
+    void ExpectReward(long amount, long fund, const std::string& what);
+
+    /// The rules broken so far.
+    const std::vector<Violation>& violations() const { return violations_; }
+    /// Every breach seen, including those past `kMaxKept`.
+    long breaches() const { return breaches_; }
+    /// The coin ledger.
+    const CoinLedger& ledger() const { return *ledger_; }
+    /// Cars standing in line for a slot or the wash, or at the entrance.
+    int carsWaiting() const { return waiting_; }
+
+private:
+    struct CarWatch {
+        Vec3 last{0.0f};
+        double stillFor = 0;
+        bool flaggedStill = false;
+        bool flaggedOffRoad = false;
+    };
+
+    void Report(const std::string& key, const std::string& message);
+    void CheckSlots();
+    void CheckCounters();
+    void CheckCars(float dt);
+    void WatchCustomer(const CarMovement& car, CarWatch& w, float dt);
+    bool Excused(const CarMovement& car) const;
+    bool OnRoad(const Vec3& p) const;
+    void WatchRoad(GameObject* car, CarWatch& w, const std::string& what);
+    long ZonePriceLeft() const;
+
+    Scene& scene_;
+    const Station& station_;
+    std::unique_ptr<CoinLedger> ledger_;
+    std::vector<Violation> violations_;
+    std::map<std::string, size_t> byKey_;
+    long breaches_ = 0;
+    std::vector<CarWatch> customers_;
+    std::vector<CarWatch> traffic_;
+    int waiting_ = 0;
+};
+
+}  // namespace fc

@@ -1,0 +1,65 @@
+#include "app/autopilot/TriggerBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+
+namespace fc {
+
+namespace {
+
+const BoxCollider* TriggerOn(const GameObject* o) {
+    const auto* box = o->GetComponent<BoxCollider>();
+    return box && box->isTrigger && box->enabled() ? box : nullptr;
+}
+
+}  // namespace
+
+const BoxCollider* TriggerOf(const GameObject* obj) {
+    if (!obj) return nullptr;
+    if (const BoxCollider* b = TriggerOn(obj)) return b;
+    for (int i = 0; i < obj->childCount(); ++i)
+        if (const BoxCollider* b = TriggerOn(obj->child(i))) return b;
+    return nullptr;
+}
+
+Vec3 StandPoint(const GameObject* obj, const Vec3& from, float margin) {
+    const BoxCollider* box = TriggerOf(obj);
+    if (!box) return obj ? obj->transform().position() : from;
+    const Transform& t = box->gameObject()->transform();
+    const Vec3 scale = glm::abs(t.lossyScale());
+    const Quat rot = t.rotation();
+    const Vec3 centre = t.position() + rot * (box->center * t.lossyScale());
+    const Vec3 half = glm::abs(box->size * scale) * 0.5f;
+    Vec3 local = glm::inverse(rot) * (from - centre);
+    for (int axis : {0, 2}) {
+        const float room = std::max(0.0f, half[axis] - margin);
+        local[axis] = std::clamp(local[axis], -room, room);
+    }
+    local.y = 0.0f;
+    Vec3 p = centre + rot * local;
+    p.y = from.y;
+    return p;
+}
+
+bool InsideTrigger(const GameObject* obj, const Vec3& p) {
+    const BoxCollider* box = TriggerOf(obj);
+    if (!box) return false;
+    const Transform& t = box->gameObject()->transform();
+    const Quat rot = t.rotation();
+    const Vec3 centre = t.position() + rot * (box->center * t.lossyScale());
+    const Vec3 half = glm::abs(box->size * t.lossyScale()) * 0.5f;
+    const Vec3 local = glm::inverse(rot) * (p - centre);
+    return std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
+}
+
+float TriggerReach(const GameObject* obj) {
+    const BoxCollider* box = TriggerOf(obj);
+    if (!box) return 0.0f;
+    const Vec3 half = glm::abs(box->size * box->gameObject()->transform().lossyScale()) * 0.5f;
+    return std::max(half.x, half.z);
+}
+
+}  // namespace fc
