@@ -1,0 +1,45 @@
+#include "station/AreaModel.h"
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "station/BuildHelpers.h"
+
+namespace fc {
+
+AreaParts MakeArea(Scene& scene, GameObject* parent, const std::string& name, const Vec3& position,
+                   float heading, bool opened) {
+    AreaParts a;
+    a.root = PlaceAt(scene, parent, name, position, heading, opened);
+    a.mesh = scene.CreateObject("Mesh", a.root, opened);
+    a.body = scene.CreateObject("Body", a.mesh);
+    a.lights = scene.CreateObject("Lights", a.body, opened);
+    a.ghost = scene.CreateObject("Ghost", a.root, !opened);
+    a.floor = scene.CreateObject("Floor", a.root);
+    a.sign = scene.CreateObject("Sign", a.root);
+    a.opened = scene.CreateObject("Opened", a.root, opened);
+    a.ghostMaterial = AreaGhostMaterial(scene, name);
+    return a;
+}
+
+GameObject* AddAreaPart(Scene& scene, AreaParts& area, const std::string& name, MeshShape shape,
+                        const Vec3& size, Look look, const Vec3& localPos) {
+    GameObject* part = AddPart(scene, area.body, name, shape, size, look, localPos);
+    GameObject* twin = scene.CreateObject(name, area.ghost);
+    twin->transform().localPosition = localPos;
+    twin->AddComponent<MeshRenderer>(shape, size, area.ghostMaterial);
+    return part;
+}
+
+void ShowAreaOpen(GameObject* root) {
+    root->SetActive(true);
+    if (GameObject* mesh = root->child(0)) {
+        mesh->SetActive(true);
+        if (GameObject* body = mesh->child(0))
+            if (GameObject* lights = body->child(0)) lights->SetActive(true);
+    }
+    if (GameObject* ghost = root->child(1)) ghost->SetActive(false);
+    if (GameObject* opened = root->child(4)) opened->SetActive(true);
+}
+
+}  // namespace fc

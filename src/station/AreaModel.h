@@ -1,0 +1,46 @@
+#pragma once
+/// The scenery of a station area (`benzinlikmesh` of its expansion zone), laid out as the zone
+/// expects it:
+///   0 "Mesh"    the real area, hidden until the area opens (it bounces when it does);
+///               its child 0 "Body" holds the parts, and child 0 of that, "Lights", is shown
+///               once the bounce is over
+///   1 "Ghost"   a see-through copy, shown while the area is for sale
+///   2 "Floor"   ground markings, 3 "Sign" a small sign, both shown with the area
+///   4 "Opened"  what appears only once the area is open
+/// The area object itself is hidden until its zone is revealed.
+
+#include <string>
+
+#include "platform/base/Math.h"
+#include "platform/render/MeshRenderer.h"
+#include "station/Palette.h"
+
+namespace fc {
+
+class GameObject;
+class Material;
+class Scene;
+
+struct AreaParts {
+    GameObject* root = nullptr;
+    GameObject* mesh = nullptr;
+    GameObject* body = nullptr;
+    GameObject* lights = nullptr;
+    GameObject* ghost = nullptr;
+    GameObject* floor = nullptr;
+    GameObject* sign = nullptr;
+    GameObject* opened = nullptr;
+    /// The ghost's own material (`pompamat`).
+    Material* ghostMaterial = nullptr;
+};
+
+/// An empty area at a world position and heading, built open (`opened`) or for sale.
+AreaParts MakeArea(Scene& scene, GameObject* parent, const std::string& name, const Vec3& position,
+                   float heading, bool opened);
+/// A part of the real area and its see-through twin in the ghost, at a local position.
+GameObject* AddAreaPart(Scene& scene, AreaParts& area, const std::string& name, MeshShape shape,
+                        const Vec3& size, Look look, const Vec3& localPos);
+/// Opens an area at build time (areas below the start level): real mesh shown, ghost hidden.
+void ShowAreaOpen(GameObject* root);
+
+}  // namespace fc

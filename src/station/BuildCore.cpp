@@ -1,0 +1,86 @@
+// The behaviours without a place of their own (game state, save file, ads, localisation) and the
+// attendant with the camera rig.
+
+#include "core/AdManager.h"
+#include "core/AttendantPrefab.h"
+#include "core/CoinPilePrefab.h"
+#include "core/GameManager.h"
+#include "core/LocalSaveManager.h"
+#include "core/PlayerController.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "station/BuildHelpers.h"
+#include "station/Station.h"
+#include "station/StationFonts.h"
+#include "station/StationParts.h"
+#include "ui/LanguageManager.h"
+
+namespace fc::station {
+
+namespace {
+
+void BuildAttendant(Scene& scene, Station& st) {
+    const AttendantSpec& a = st.data.attendant;
+    AttendantSettings s;
+    s.position = a.position;
+    s.speed = a.speed;
+    s.kamerasagsol = a.kamerasagsol;
+    s.kamerayuksekligi = a.kamerayuksekligi;
+    s.kamerauzaklik = a.kamerauzaklik;
+    s.kameraninbaktigiyukseklik = a.kameraninbaktigiyukseklik;
+    s.fieldOfView = a.fieldOfView;
+    st.attendant = MakeAttendant(scene, st.ui.joystick, s);
+    PlayerController& pc = *st.attendant.controller;
+    pc.coinPileTemplate = MakeCoinPile;
+    pc.gm = st.gm;
+    pc.savemanager = st.save;
+    pc.habtictoggle = st.ui.haptics;
+    // A figure to look at: the body model carries it and turns with the walking direction.
+    GameObject* model = st.attendant.model;
+    AddPart(scene, model, "Torso", MeshShape::Capsule, Vec3(0.9f, 1.8f, 0.7f), Look::Attendant,
+            Vec3(0.0f, 0.9f, 0.0f));
+    AddPart(scene, model, "Head", MeshShape::Sphere, Vec3(0.6f), Look::Shop,
+            Vec3(0.0f, 2.1f, 0.0f));
+    AddPart(scene, model, "Cap", MeshShape::Cylinder, Vec3(0.65f, 0.2f, 0.65f), Look::AttendantCap,
+            Vec3(0.0f, 2.4f, 0.0f));
+}
+
+void BuildGameState(Scene& scene, Station& st) {
+    GameObject* obj = scene.CreateObject("GameState");
+    st.gm = obj->AddComponent<GameManager>();
+    st.gm->level = st.data.startLevel;
+    st.gm->elektriklisure = st.data.elektriklisure;
+    st.gm->countdownTime = st.data.countdownTime;
+    // The pump tutorial arrow, shown over a pump until the first nozzle is taken.
+    GameObject* arrow = scene.CreateObject("TutorialArrow", nullptr, false);
+    arrow
+        ->AddComponent<MeshRenderer>(MeshShape::Cone, Vec3(1.2f, 1.6f, 1.2f),
+                                     LookMaterial(scene, Look::Arrow))
+        ->rotation = Euler(Vec3(180.0f, 0.0f, 0.0f));
+    st.gm->arrow = arrow;
+}
+
+}  // namespace
+
+void BuildCore(Scene& scene, Station& st, const StationOptions& options) {
+    BuildGameState(scene, st);
+    GameObject* services = scene.CreateObject("Services");
+    st.save = services->AddComponent<LocalSaveManager>();
+    st.ads = services->AddComponent<AdManager>();
+    st.language = services->AddComponent<LanguageManager>();
+    if (options.language) st.language->languageOverride = *options.language;
+    StationFonts& fonts = StationFonts::Of(scene);
+    st.language->latin = fonts.fonts.latin;
+    st.language->kiril = fonts.fonts.kiril;
+    st.language->arabic = fonts.fonts.arabic;
+    st.gm->ad = st.ads;
+    st.gm->lm = st.language;
+    BuildAttendant(scene, st);
+    st.gm->playerController = st.attendant.controller;
+    st.gm->cameraa = st.attendant.cameraRig;
+    st.save->playerController = st.attendant.controller;
+    st.save->gameManager = st.gm;
+}
+
+}  // namespace fc::station

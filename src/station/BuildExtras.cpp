@@ -1,0 +1,95 @@
+// The pieces placed for behaviours that fill them in: the cash-desk group, the lift's air
+// machine and wheel stations, the station cat, and the pump tutorial arrow over the first pump.
+
+#include <string>
+
+#include "core/AdManager.h"
+#include "core/GameManager.h"
+#include "core/GameReward.h"
+#include "core/kasa.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextLabel.h"
+#include "station/BuildHelpers.h"
+#include "station/Station.h"
+#include "station/StationParts.h"
+
+namespace fc::station {
+
+namespace {
+
+constexpr float kDeskSize = 3.0f;
+constexpr float kArrowHeight = 4.5f;
+
+void BuildCashDesks(Scene& scene, Station& st) {
+    // The group starts hidden: the first rewarded ad that loads shows it.
+    GameObject* group = scene.CreateObject("CashDesks", nullptr, false);
+    GameReward* reward = group->AddComponent<GameReward>();
+    reward->earnmoney = group;
+    reward->uis = st.ui.ui;
+    reward->gm = st.gm;
+    GameObject* popup = st.ui.earnMoney;
+    reward->rewardcointext = st.ui.rewardAmount;
+    if (st.ui.watchReward) BindWatchControl(*st.ui.watchReward, *st.ads);
+    int i = 0;
+    for (const Vec3& at : st.data.cashDesks) {
+        GameObject* desk = PlaceAt(scene, group, "CashDesk" + std::to_string(++i), at, 0.0f, false);
+        AddPart(scene, desk, "Body", MeshShape::RoundedBox, Vec3(kDeskSize, 1.2f, kDeskSize),
+                Look::CashDesk, Vec3(0.0f, 0.8f, 0.0f));  // child 0
+        AddTrigger(desk, Vec3(kDeskSize, 2.0f, kDeskSize), Vec3(0.0f, 1.0f, 0.0f));
+        auto* k = desk->AddComponent<kasa>();
+        k->earnmoneyui = popup;
+        k->uis = st.ui.ui;
+    }
+    st.cashDesks = reward;
+}
+
+// Around the lift platform, in its own frame (the platform lies along the parked car): the air
+// machine on the side away from the exit, and one wheel station beside each wheel.
+void BuildLiftStations(Scene& scene, Station& st) {
+    for (StationSlot& s : st.slots) {
+        if (s.kind != SlotKind::Lift) continue;
+        GameObject* frame = s.area.root;
+        GameObject* machine = scene.CreateObject("AirMachine", s.root, false);
+        machine->transform().SetPosition(
+            frame->transform().TransformPoint(Vec3(-5.5f, 0.0f, 0.0f)));
+        AddTrigger(machine, Vec3(2.6f, 2.0f, 2.6f), Vec3(0.0f, 1.0f, 0.0f));
+        AddShape(scene, machine, MeshShape::RoundedBox, Vec3(1.2f, 1.6f, 1.2f), Look::AirMachine,
+                 Vec3(0.0f, 0.8f, 0.0f));
+        const Vec3 wheels[4] = {
+            {-3.8f, 0.0f, -3.0f}, {3.8f, 0.0f, -3.0f}, {-3.8f, 0.0f, 3.0f}, {3.8f, 0.0f, 3.0f}};
+        for (int w = 0; w < 4; ++w) {
+            GameObject* station =
+                scene.CreateObject("WheelAir" + std::to_string(w + 1), s.root, false);
+            station->transform().SetPosition(frame->transform().TransformPoint(wheels[w]));
+            AddTrigger(station, Vec3(2.0f, 2.0f, 2.0f), Vec3(0.0f, 1.0f, 0.0f));
+            AddShape(scene, station, MeshShape::Cylinder, Vec3(1.8f, 0.05f, 1.8f), Look::Prompt,
+                     Vec3(0.0f, 0.05f, 0.0f));
+        }
+    }
+}
+
+void BuildCat(Scene& scene, Station& st) {
+    GameObject* cat = PlaceAt(scene, nullptr, "Cat", st.data.cat, 0.0f);
+    AddPart(scene, cat, "Body", MeshShape::Capsule, Vec3(0.5f, 0.5f, 1.0f), Look::Cat,
+            Vec3(0.0f, 0.3f, 0.0f));
+    AddPart(scene, cat, "Head", MeshShape::Sphere, Vec3(0.35f), Look::Cat,
+            Vec3(0.0f, 0.55f, -0.55f));
+    PlaceAt(scene, nullptr, "CatTarget", st.data.catTarget, 0.0f);
+}
+
+}  // namespace
+
+void BuildExtras(Scene& scene, Station& st) {
+    BuildCashDesks(scene, st);
+    BuildLiftStations(scene, st);
+    BuildCat(scene, st);
+    // The tutorial arrow points at the first pump's zone until the first nozzle is taken.
+    if (GameObject* arrow = st.gm->arrow)
+        if (GameObject* zone = st.slots[0].interact)
+            arrow->transform().SetPosition(zone->transform().position() +
+                                           Vec3(0.0f, kArrowHeight, 0.0f));
+}
+
+}  // namespace fc::station

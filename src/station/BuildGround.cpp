@@ -1,0 +1,125 @@
+// Ground, walls, buildings, road markers and the navigation mesh of the station.
+
+#include <string>
+
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "station/BuildHelpers.h"
+#include "station/Station.h"
+#include "station/StationParts.h"
+
+namespace fc::station {
+
+namespace {
+
+constexpr float kGroundThickness = 0.1f;
+// Dashes of the lane markings along a road surface.
+constexpr float kDashLength = 3.0f;
+constexpr float kDashGap = 4.0f;
+constexpr float kDashWidth = 0.3f;
+
+Look SurfaceLook(SurfaceKind k) {
+    switch (k) {
+        case SurfaceKind::Road:
+            return Look::Asphalt;
+        case SurfaceKind::Pavement:
+            return Look::Pavement;
+        case SurfaceKind::Grass:
+            return Look::Grass;
+    }
+    return Look::Asphalt;
+}
+
+// Surfaces are drawn in file order a hair apart, so that later ones lie on top.
+void BuildSurface(Scene& scene, GameObject* parent, const SurfaceSpec& s, int order) {
+    const float top = 0.001f * static_cast<float>(order);
+    GameObject* obj = PlaceAt(scene, parent, s.name, Vec3(s.center.x, top, s.center.y), s.heading);
+    AddShape(scene, obj, MeshShape::Plane, Vec3(s.size.x, kGroundThickness, s.size.y),
+             SurfaceLook(s.kind));
+    if (!s.dashed) return;
+    // A dashed line along the middle of the longer side.
+    const bool alongZ = s.size.y >= s.size.x;
+    const float length = alongZ ? s.size.y : s.size.x;
+    for (float at = -length * 0.5f + kDashGap; at + kDashLength < length * 0.5f;
+         at += kDashLength + kDashGap) {
+        const Vec3 local = alongZ ? Vec3(0.0f, 0.02f, at + kDashLength * 0.5f)
+                                  : Vec3(at + kDashLength * 0.5f, 0.02f, 0.0f);
+        const Vec3 size =
+            alongZ ? Vec3(kDashWidth, 0.01f, kDashLength) : Vec3(kDashLength, 0.01f, kDashWidth);
+        AddPart(scene, obj, "Dash", MeshShape::Plane, size, Look::LaneMark, local);
+    }
+}
+
+NavBox ToNav(const BoxSpec& b) {
+    NavBox n;
+    n.center = b.position + Vec3(0.0f, b.size.y * 0.5f, 0.0f);
+    n.size = b.size;
+    n.yaw = b.heading;
+    return n;
+}
+
+void BuildNavigation(Scene& scene, Station& st) {
+    NavMeshBuilder nav;
+    for (const SurfaceSpec& s : st.data.surfaces) {
+        NavBox ground;
+        ground.center = Vec3(s.center.x, -kGroundThickness * 0.5f, s.center.y);
+        ground.size = Vec3(s.size.x, kGroundThickness, s.size.y);
+        ground.yaw = s.heading;
+        nav.AddGround(ground);
+    }
+    for (const BoxSpec& w : st.data.walls)
+        nav.AddObstacle(ToNav(w));
+    for (const BoxSpec& b : st.data.buildings)
+        nav.AddObstacle(ToNav(b));
+    for (const SlotSpec& slot : st.data.slots)
+        nav.AddObstacle(ToNav(slot.equipment));
+    for (const BoxSpec& w : st.data.wash.walls)
+        nav.AddObstacle(ToNav(w));
+    std::string error;
+    auto mesh = nav.Build(&error);
+    if (!mesh) scene.services().log->Error("Station navigation mesh: " + error);
+    st.nav = scene.AddSystem(std::make_unique<NavSystem>(std::move(mesh)));
+}
+
+}  // namespace
+
+void BuildGround(Scene& scene, Station& st) {
+    GameObject* ground = scene.CreateObject("Ground");
+    int order = 0;
+    for (const SurfaceSpec& s : st.data.surfaces)
+        BuildSurface(scene, ground, s, ++order);
+    GameObject* walls = scene.CreateObject("Walls");
+    for (const BoxSpec& w : st.data.walls) {
+        GameObject* obj = PlaceBox(scene, walls, w);
+        AddSolid(obj, w.size);
+        AddShape(scene, obj, MeshShape::Box, w.size, Look::Kerb, Vec3(0.0f, w.size.y * 0.5f, 0.0f));
+        st.walls.push_back(obj);
+    }
+    GameObject* buildings = scene.CreateObject("Buildings");
+    for (const BoxSpec& b : st.data.buildings) {
+        GameObject* obj = PlaceBox(scene, buildings, b);
+        AddSolid(obj, b.size);
+        AddShape(scene, obj, MeshShape::Box, b.size, Look::Shop, Vec3(0.0f, b.size.y * 0.5f, 0.0f));
+        // A glass front and a red band under the roof.
+        AddPart(scene, obj, "Windows", MeshShape::Box, Vec3(b.size.x * 0.8f, b.size.y * 0.4f, 0.1f),
+                Look::ShopGlass, Vec3(0.0f, b.size.y * 0.45f, -b.size.z * 0.5f - 0.05f));
+        AddPart(scene, obj, "Band", MeshShape::Box, Vec3(b.size.x + 0.2f, 0.5f, b.size.z + 0.2f),
+                Look::CanopyTrim, Vec3(0.0f, b.size.y - 0.25f, 0.0f));
+        st.walls.push_back(obj);
+    }
+    BuildNavigation(scene, st);
+}
+
+void BuildRoadMarkers(Scene& scene, Station& st) {
+    GameObject* road = scene.CreateObject("RoadMarkers");
+    for (const MarkerSpec& m : st.data.roadMarkers) {
+        GameObject* marker = MakeMarker(scene, road, m.box, m.tag);
+        st.roadMarkers.push_back(marker);
+        if (m.tag == "benzingiris" && !st.entrance) st.entrance = marker;
+        if (m.tag == "Finish" && m.box.name == "Finish") st.finish = marker;
+    }
+}
+
+}  // namespace fc::station

@@ -1,0 +1,239 @@
+// The screen interface on the 1080 x 1920 reference canvas: the heads-up labels, the countdown
+// button, the popups that carry the 27 localised labels, the dim panel, the joystick and the
+// pool of coin fly effects. Popups start closed (scale 0) or hidden; their own behaviours open
+// them.
+
+#include <string>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Joystick.h"
+#include "platform/widgets/PressTarget.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/TextLabel.h"
+#include "platform/widgets/Toggle.h"
+#include "station/Station.h"
+#include "station/StationParts.h"
+#include "ui/CoinAnimParent.h"
+#include "ui/CurvedMotionExample.h"
+#include "ui/UIScript.h"
+
+namespace fc::station {
+
+namespace {
+
+constexpr int kScreenLabels = 27;
+const Color kPanel{0.10f, 0.12f, 0.16f, 0.85f};
+const Color kDim{0.0f, 0.0f, 0.0f, 0.0f};
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kGold{1.0f, 0.85f, 0.25f, 1.0f};
+
+GameObject* Widget(Scene& scene, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+                   Vec2 size, bool active = true) {
+    GameObject* obj = scene.CreateObject(name, parent, active);
+    auto* rt = obj->AddComponent<RectTransform>();
+    rt->SetAnchor(anchor);
+    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(pos);
+    return obj;
+}
+
+GameObject* Stretch(Scene& scene, GameObject* parent, const std::string& name, bool active = true) {
+    GameObject* obj = scene.CreateObject(name, parent, active);
+    auto* rt = obj->AddComponent<RectTransform>();
+    rt->anchorMin = Vec2(0.0f);
+    rt->anchorMax = Vec2(1.0f);
+    rt->sizeDelta = Vec2(0.0f);
+    return obj;
+}
+
+Image* Panel(GameObject* obj, const Color& c, const std::string& sprite = {}) {
+    auto* img = obj->AddComponent<Image>();
+    img->color = c;
+    img->sprite = sprite;
+    return img;
+}
+
+Label* Text(Scene& scene, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
+            float fontSize, const Color& c = kWhite) {
+    GameObject* obj = Widget(scene, parent, name, Vec2(0.5f), pos, size);
+    auto* label = obj->AddComponent<Label>();
+    label->fontSize = fontSize;
+    label->color = c;
+    return label;
+}
+
+// A popup body that opens by scaling from 0, with localised lines at given heights.
+GameObject* Popup(Scene& scene, GameObject* parent, const std::string& name, Vec2 size) {
+    GameObject* body = Widget(scene, parent, name, Vec2(0.5f), Vec2(0.0f), size);
+    Panel(body, kPanel, "rounded");
+    body->transform().localScale = Vec3(0.0f);
+    return body;
+}
+
+void Line(Scene& scene, StationInterface& ui, GameObject* popup, int index, float y, float font) {
+    ui.texts[static_cast<size_t>(index)] = Text(scene, popup, "Text" + std::to_string(index),
+                                                Vec2(0.0f, y), Vec2(860.0f, 120.0f), font);
+}
+
+void BuildHud(Scene& scene, StationInterface& ui) {
+    GameObject* coinBox = Widget(scene, ui.canvas, "CoinPanel", Vec2(0.0f, 1.0f),
+                                 Vec2(200.0f, -90.0f), Vec2(340.0f, 110.0f));
+    Panel(coinBox, kPanel, "rounded");
+    ui.coins =
+        Text(scene, coinBox, "CoinText", Vec2(30.0f, 0.0f), Vec2(240.0f, 90.0f), 60.0f, kGold);
+    // A coin beside the number, so that the balance reads as money.
+    Panel(Widget(scene, coinBox, "CoinIcon", Vec2(0.5f), Vec2(-115.0f, 0.0f), Vec2(70.0f, 70.0f)),
+          kGold, "disc");
+    // Penalty-fund panel > its box > the label: the panel is the label's grandparent.
+    GameObject* fundPanel = Widget(scene, ui.canvas, "FundPanel", Vec2(1.0f, 1.0f),
+                                   Vec2(-200.0f, -90.0f), Vec2(340.0f, 110.0f), false);
+    GameObject* fundBox =
+        Widget(scene, fundPanel, "FundBox", Vec2(0.5f), Vec2(0.0f), Vec2(340.0f, 110.0f));
+    Panel(fundBox, Color{0.55f, 0.10f, 0.10f, 0.9f}, "rounded");
+    ui.fundOpen = fundBox->AddComponent<Button>();
+    ui.fund = Text(scene, fundBox, "FundText", Vec2(0.0f), Vec2(300.0f, 90.0f), 56.0f);
+}
+
+void BuildFundPopup(Scene& scene, StationInterface& ui) {
+    GameObject* root = Stretch(scene, ui.canvas, "FundPopupRoot");
+    // Child 0 of the popup's parent is its own dim image.
+    GameObject* dim = Stretch(scene, root, "FundDim", false);
+    Panel(dim, kDim);
+    ui.fundClose = dim->AddComponent<Button>();
+    GameObject* fon = Popup(scene, root, "FundPopup", Vec2(900.0f, 900.0f));
+    ui.fundPopup = fon;
+    Line(scene, ui, fon, 19, 340.0f, 64.0f);
+    Line(scene, ui, fon, 20, 120.0f, 36.0f);
+    ui.fundAmount =
+        Text(scene, fon, "Amount", Vec2(0.0f, -80.0f), Vec2(700.0f, 100.0f), 56.0f, kGold);
+    // The countdown button: its label shows the time left, then the collect word.
+    GameObject* collect = Widget(scene, fon, "CountdownButton", Vec2(0.5f), Vec2(0.0f, -240.0f),
+                                 Vec2(520.0f, 130.0f));
+    Panel(collect, Color{0.20f, 0.70f, 0.30f, 1.0f}, "rounded");
+    ui.countdownButton = collect->AddComponent<Button>();
+    ui.countdown = Text(scene, collect, "CountdownText", Vec2(0.0f), Vec2(480.0f, 110.0f), 56.0f);
+    Line(scene, ui, collect, 21, 90.0f, 36.0f);
+    Line(scene, ui, fon, 22, -380.0f, 32.0f);
+}
+
+// An offer popup with its badge, title, line, watch control and close hint; returns the popup.
+GameObject* BuildOffer(Scene& scene, StationInterface& ui, const std::string& name, int first,
+                       int close, Button** watchOut = nullptr) {
+    GameObject* popup = Popup(scene, ui.canvas, name, Vec2(900.0f, 820.0f));
+    Line(scene, ui, popup, first, 320.0f, 44.0f);
+    Line(scene, ui, popup, first + 1, 180.0f, 72.0f);
+    Line(scene, ui, popup, first + 2, 20.0f, 40.0f);
+    GameObject* watch =
+        Widget(scene, popup, "Watch", Vec2(0.5f), Vec2(0.0f, -180.0f), Vec2(480.0f, 130.0f));
+    Panel(watch, Color{0.20f, 0.70f, 0.30f, 1.0f}, "rounded");
+    Button* button = watch->AddComponent<Button>();
+    if (watchOut) *watchOut = button;
+    Line(scene, ui, popup, close, -340.0f, 32.0f);
+    return popup;
+}
+
+void BuildSettings(Scene& scene, StationInterface& ui) {
+    GameObject* pause = Widget(scene, ui.canvas, "PauseButton", Vec2(1.0f, 1.0f),
+                               Vec2(-80.0f, -230.0f), Vec2(110.0f, 110.0f));
+    Panel(pause, kPanel, "rounded");
+    pause->AddComponent<Button>();
+    Text(scene, pause, "Glyph", Vec2(0.0f), Vec2(110.0f, 110.0f), 60.0f)->text = "II";
+    GameObject* settings = Popup(scene, ui.canvas, "Settings", Vec2(880.0f, 1100.0f));
+    Toggle** toggles[3] = {&ui.sound, &ui.music, &ui.haptics};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 380.0f - 150.0f * static_cast<float>(i);
+        GameObject* row = Widget(scene, settings, "Toggle" + std::to_string(i + 1), Vec2(0.5f),
+                                 Vec2(200.0f, y), Vec2(160.0f, 80.0f));
+        Panel(row, Color{0.3f, 0.3f, 0.35f, 1.0f}, "rounded");
+        *toggles[i] = row->AddComponent<Toggle>();
+        (*toggles[i])->SetIsOnWithoutNotify(true);
+        GameObject* knob =
+            Widget(scene, row, "Knob", Vec2(0.5f), Vec2(-40.0f, 0.0f), Vec2(70.0f, 70.0f));
+        Panel(knob, kWhite, "disc");
+        Line(scene, ui, settings, i + 1, y, 44.0f);
+        ui.texts[static_cast<size_t>(i + 1)]->transform().localPosition = Vec3(-180.0f, y, 0.0f);
+    }
+    for (int i = 4; i <= 6; ++i) {
+        const float y = 380.0f - 150.0f * static_cast<float>(i - 1);
+        GameObject* button = Widget(scene, settings, "Entry" + std::to_string(i), Vec2(0.5f),
+                                    Vec2(0.0f, y), Vec2(700.0f, 110.0f));
+        Panel(button, Color{0.25f, 0.45f, 0.85f, 1.0f}, "rounded");
+        button->AddComponent<Button>();
+        Line(scene, ui, button, i, 0.0f, 40.0f);
+    }
+}
+
+void BuildRateUs(Scene& scene, StationInterface& ui) {
+    GameObject* rate = Stretch(scene, ui.canvas, "RateUs");
+    GameObject* dim = Stretch(scene, rate, "RateDim", false);
+    Panel(dim, kDim);
+    GameObject* body = Popup(scene, rate, "RateBody", Vec2(880.0f, 760.0f));
+    Line(scene, ui, body, 23, 260.0f, 64.0f);
+    Line(scene, ui, body, 24, 80.0f, 40.0f);
+    GameObject* rateButton =
+        Widget(scene, body, "Rate", Vec2(0.5f), Vec2(0.0f, -120.0f), Vec2(420.0f, 130.0f));
+    Panel(rateButton, Color{0.95f, 0.70f, 0.15f, 1.0f}, "rounded");
+    rateButton->AddComponent<Button>();
+    Line(scene, ui, rateButton, 25, 0.0f, 48.0f);
+    Line(scene, ui, body, 26, -300.0f, 32.0f);
+    GameObject* open = Widget(scene, ui.canvas, "RateUsButton", Vec2(0.0f, 1.0f),
+                              Vec2(90.0f, -230.0f), Vec2(110.0f, 110.0f));
+    Panel(open, Color{0.95f, 0.70f, 0.15f, 1.0f}, "star");
+    open->AddComponent<Button>();
+    open->transform().localScale = Vec3(0.0f);
+    ui.rateUsButton = open;
+}
+
+void BuildLoading(Scene& scene, StationInterface& ui) {
+    // Hidden until the loading screen's own behaviour runs it.
+    GameObject* loading = Stretch(scene, ui.canvas, "Loading", false);
+    Panel(loading, Color{0.95f, 0.55f, 0.15f, 1.0f}, "loading");
+    ui.texts[0] = Text(scene, loading, "Text0", Vec2(0.0f, -300.0f), Vec2(800.0f, 120.0f), 64.0f);
+}
+
+void BuildCoinEffects(Scene& scene, StationInterface& ui, int count) {
+    GameObject* pool = Widget(scene, ui.canvas, "CoinEffects", Vec2(0.0f, 1.0f),
+                              Vec2(200.0f, -260.0f), Vec2(10.0f, 10.0f));
+    ui.coinEffects = pool->AddComponent<CoinAnimParent>();
+    for (int i = 0; i < count; ++i) {
+        GameObject* fx = Widget(scene, pool, "CoinEffect" + std::to_string(i), Vec2(0.5f),
+                                Vec2(0.0f), Vec2(400.0f, 100.0f), false);
+        auto* label = fx->AddComponent<Label>();
+        label->fontSize = 64.0f;
+        label->color = kWhite;
+        auto* effect = fx->AddComponent<CurvedMotionExample>();
+        effect->animatedObject = fx;
+        fx->transform().localScale = Vec3(0.0f);
+    }
+}
+
+}  // namespace
+
+void BuildInterface(Scene& scene, Station& st) {
+    StationInterface& ui = st.ui;
+    ui.texts.assign(kScreenLabels, nullptr);
+    ui.canvas = Stretch(scene, nullptr, "Canvas");
+    GameObject* stick = Stretch(scene, ui.canvas, "Joystick");
+    ui.joystick = stick->AddComponent<Joystick>();
+    BuildHud(scene, ui);
+    BuildFundPopup(scene, ui);
+    ui.earnMoney = BuildOffer(scene, ui, "EarnMoney", 7, 16, &ui.watchReward);
+    ui.rewardAmount =
+        Text(scene, ui.earnMoney, "Amount", Vec2(0.0f, -60.0f), Vec2(600.0f, 100.0f), 64.0f, kGold);
+    BuildOffer(scene, ui, "VipTime", 10, 17);
+    BuildOffer(scene, ui, "FastCharge", 13, 18);
+    BuildSettings(scene, ui);
+    BuildRateUs(scene, ui);
+    ui.dimPanel = Stretch(scene, ui.canvas, "DimPanel", false);
+    Panel(ui.dimPanel, kDim);
+    ui.dimPanel->AddComponent<PressTarget>()->enabled = false;
+    ui.ui = ui.canvas->AddComponent<UIScript>();
+    ui.ui->panel = ui.dimPanel;
+    BuildCoinEffects(scene, ui, st.data.coinEffects);
+    BuildLoading(scene, ui);
+}
+
+}  // namespace fc::station

@@ -1,0 +1,207 @@
+// The nine service slots in save order: the slot behaviour on its trigger volume, its five route
+// markers, its coin spot, its interaction zones and the scenery of its area.
+
+#include <string>
+
+#include "core/takecoin.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "service/Fuel.h"
+#include "service/InteractPomp.h"
+#include "service/PumpPrefab.h"
+#include "service/benzin.h"
+#include "station/AreaModel.h"
+#include "station/BuildHelpers.h"
+#include "station/Station.h"
+#include "station/StationParts.h"
+
+namespace fc::station {
+
+namespace {
+
+const char* CoinTag(SlotKind kind) {
+    switch (kind) {
+        case SlotKind::Fuel:
+            return "coinplanebenzin";
+        case SlotKind::Charger:
+            return "coinplaneelektrikli";
+        case SlotKind::Lift:
+            return "coinplanelift";
+    }
+    return "coinplanebenzin";
+}
+
+void SetMood(MoodClock& clock, const MoodTimes& t, Scene& scene) {
+    clock.sadtimer = t.sadtimer;
+    clock.angrytimer = t.angrytimer;
+    clock.sadmat = LookMaterial(scene, Look::MoodSad);
+    clock.angrymat = LookMaterial(scene, Look::MoodAngry);
+}
+
+// Slot markers are matched by identity, not by tag; they sit under an unrotated group so that
+// their local heading (read at the exit marker) is their world heading.
+void BuildRoute(Scene& scene, const SlotSpec& spec, StationSlot& out) {
+    GameObject* route = scene.CreateObject(spec.name + ".Route");
+    out.girisyeri = MakeMarker(scene, route, spec.girisyeri, "");
+    out.pompagiris = MakeMarker(scene, route, spec.pompagiris, "");
+    out.pompadonus = MakeMarker(scene, route, spec.pompadonus, "");
+    out.pompacikis = MakeMarker(scene, route, spec.pompacikis, "");
+    out.yoladonus = MakeMarker(scene, route, spec.yoladonus, "");
+}
+
+void BuildCoinSpot(Scene& scene, const SlotSpec& spec, StationSlot& out) {
+    GameObject* spot = PlaceBox(scene, out.root, spec.coinSpot);
+    spot->tag = CoinTag(spec.kind);
+    AddTrigger(spot, spec.coinSpot.size, Vec3(0.0f, spec.coinSpot.size.y * 0.5f, 0.0f));
+    AddShape(scene, spot, MeshShape::Plane, Vec3(spec.coinSpot.size.x, 0.1f, spec.coinSpot.size.z),
+             Look::CoinSpot, Vec3(0.0f, 0.03f, 0.0f));
+    out.coins = spot->AddComponent<takecoin>();
+    out.coins->benzin = out.slot;
+    out.coinSpot = spot;
+    out.slot->coinalma = spot;
+}
+
+// A see-through roof with a red band round its edge only, so that the camera above sees the
+// cars, icons and mood bubbles below it.
+GameObject* AddCanopy(Scene& scene, AreaParts& area, const Vec3& at, float width, float depth) {
+    GameObject* roof = AddAreaPart(scene, area, "Canopy", MeshShape::Box, Vec3(width, 0.6f, depth),
+                                   Look::CanopyRoof, at + Vec3(0.0f, 8.0f, 0.0f));
+    constexpr float kBand = 0.35f;
+    const float x = (width + kBand) * 0.5f - kBand;
+    const float z = (depth + kBand) * 0.5f - kBand;
+    const Vec3 alongX(width + 0.1f, kBand, kBand);
+    const Vec3 alongZ(kBand, kBand, depth + 0.1f);
+    AddPart(scene, roof, "Trim", MeshShape::Box, alongX, Look::CanopyTrim, Vec3(0.0f, -0.2f, z));
+    AddPart(scene, roof, "Trim", MeshShape::Box, alongX, Look::CanopyTrim, Vec3(0.0f, -0.2f, -z));
+    AddPart(scene, roof, "Trim", MeshShape::Box, alongZ, Look::CanopyTrim, Vec3(x, -0.2f, 0.0f));
+    AddPart(scene, roof, "Trim", MeshShape::Box, alongZ, Look::CanopyTrim, Vec3(-x, -0.2f, 0.0f));
+    AddAreaPart(scene, area, "Pillar", MeshShape::Cylinder, Vec3(0.6f, 8.0f, 0.6f), Look::Canopy,
+                at + Vec3(0.0f, 4.0f, 0.0f));
+    return roof;
+}
+
+// Pump island with its pump, nozzle and hose; the pump zone and the fuel point of the slot.
+void BuildPump(Scene& scene, const SlotSpec& spec, Station& st, StationSlot& out) {
+    AreaParts& a = out.area;
+    const Vec3 island = spec.equipment.size;
+    out.equipment = AddAreaPart(scene, a, "Island", MeshShape::Box, island, Look::Island,
+                                Vec3(0.0f, island.y * 0.5f, 0.0f));
+    AddSolid(out.equipment, island)->center = Vec3(0.0f);
+    AddCanopy(scene, a, Vec3(1.5f, 0.0f, 0.0f), 11.0f, 13.0f);
+    AddPart(scene, a.lights, "Lamp", MeshShape::Sphere, Vec3(0.4f), Look::Arrow,
+            Vec3(0.0f, island.y + 3.3f, 0.0f))
+        ->GetComponent<MeshRenderer>()
+        ->lit = false;
+    // The pump on the island, part of the real area; its ghost is a plain box.
+    PumpSettings ps;
+    ps.position = spec.equipment.position + Vec3(0.0f, island.y, 0.0f);
+    ps.heading = spec.equipment.heading;
+    ps.bodySize = Vec3(1.2f, 2.6f, 1.0f);
+    const Quat toPump = Euler(Vec3(0.0f, -spec.equipment.heading, 0.0f));
+    ps.zoneOffset = toPump * (spec.interact.position - ps.position);
+    ps.zoneSize = spec.interact.size;
+    ps.fuelPoint = spec.fuelPoint.position;
+    ps.fuelPointSize = spec.fuelPoint.size;
+    PumpParts pump = MakePump(scene, a.body, out.slot, st.gm, st.ui.haptics, nullptr, ps);
+    GameObject* twin = scene.CreateObject("Pump", a.ghost);
+    twin->transform().localPosition = Vec3(0.0f, island.y + ps.bodySize.y * 0.5f, 0.0f);
+    twin->AddComponent<MeshRenderer>(MeshShape::RoundedBox, ps.bodySize, a.ghostMaterial);
+    AddPart(scene, pump.root, "Screen", MeshShape::Box, Vec3(0.8f, 0.7f, 0.05f), Look::PumpScreen,
+            Vec3(0.0f, 1.9f, -ps.bodySize.z * 0.5f - 0.03f));
+    SetMood(pump.interact->mood, st.data.pumpMood, scene);
+    SetMood(pump.fuel->mood, st.data.fuelMood, scene);
+    out.pump = pump.interact;
+    out.interact = pump.zone;
+    out.fuelPoint = pump.fuelPoint;
+}
+
+// Charger post with its cable hung up (idle) and off the hook (charging).
+void BuildCharger(Scene& scene, const SlotSpec& spec, StationSlot& out) {
+    AreaParts& a = out.area;
+    const Vec3 base = spec.equipment.size;
+    out.equipment = AddAreaPart(scene, a, "Base", MeshShape::Box, base, Look::Island,
+                                Vec3(0.0f, base.y * 0.5f, 0.0f));
+    AddSolid(out.equipment, base)->center = Vec3(0.0f);
+    GameObject* post = AddAreaPart(scene, a, "Post", MeshShape::RoundedBox, Vec3(1.2f, 3.2f, 1.0f),
+                                   Look::Charger, Vec3(0.0f, base.y + 1.6f, 0.0f));
+    AddPart(scene, post, "Screen", MeshShape::Box, Vec3(0.8f, 0.6f, 0.05f), Look::PumpScreen,
+            Vec3(0.0f, 0.8f, -0.52f));
+    AddPart(scene, a.lights, "Lamp", MeshShape::Sphere, Vec3(0.4f), Look::Charger,
+            Vec3(0.0f, base.y + 3.5f, 0.0f));
+    GameObject* hung = AddPart(scene, post, "CableHung", MeshShape::Cylinder,
+                               Vec3(0.7f, 0.15f, 0.7f), Look::ChargerCable, Vec3(0.7f, 0.2f, 0.0f));
+    hung->transform().localRotation = Euler(Vec3(0.0f, 0.0f, 90.0f));
+    GameObject* loose = scene.CreateObject("CableOff", post, false);
+    loose->transform().localPosition = Vec3(0.7f, 0.2f, 0.0f);
+    auto* cable = loose->AddComponent<LineRenderer>();
+    cable->width = 0.12f;
+    cable->material = LookMaterial(scene, Look::ChargerCable);
+    out.slot->kabloluelek = hung;
+    out.slot->kablosuzele = loose;
+}
+
+// Lift platform (cars drive onto it), its cage, and the lift zone filled in later.
+void BuildLift(Scene& scene, const SlotSpec& spec, StationSlot& out) {
+    AreaParts& a = out.area;
+    const Vec3 size = spec.equipment.size;
+    out.equipment = AddAreaPart(scene, a, "Platform", MeshShape::Box, size, Look::Lift,
+                                Vec3(0.0f, size.y * 0.5f, 0.0f));
+    GameObject* cage = scene.CreateObject("Cage", out.equipment, false);
+    cage->AddComponent<MeshRenderer>(MeshShape::Box, Vec3(size.x + 0.6f, 4.0f, size.z + 0.6f),
+                                     LookMaterial(scene, Look::LiftCage), Vec3(0.0f, 2.0f, 0.0f));
+    AddPart(scene, a.lights, "Lamp", MeshShape::Sphere, Vec3(0.5f), Look::Lift,
+            Vec3(size.x * 0.5f + 1.0f, 4.0f, 0.0f));
+    GameObject* zone = PlaceBox(scene, out.root, spec.interact, false);
+    AddTrigger(zone, spec.interact.size, Vec3(0.0f, spec.interact.size.y * 0.5f, 0.0f));
+    AddShape(scene, zone, MeshShape::Cylinder,
+             Vec3(spec.interact.size.x, 0.05f, spec.interact.size.z), Look::Prompt,
+             Vec3(0.0f, 0.05f, 0.0f));
+    out.interact = zone;
+}
+
+void BuildSlot(Scene& scene, Station& st, int index, GameObject* slotsGroup, GameObject* areas) {
+    const SlotSpec& spec = st.data.slots[static_cast<size_t>(index)];
+    StationSlot& out = st.slots[static_cast<size_t>(index)];
+    out.kind = spec.kind;
+    out.root = PlaceBox(scene, slotsGroup, spec.volume);
+    AddTrigger(out.root, spec.volume.size, Vec3(0.0f, spec.volume.size.y * 0.5f, 0.0f));
+    out.slot = out.root->AddComponent<benzin>();
+    out.slot->gameManager = st.gm;
+    // Closed until its area is bought.
+    out.slot->SetEnabled(false);
+    BuildRoute(scene, spec, out);
+    out.slot->girisyeri = out.girisyeri;
+    out.slot->pompagiris = out.pompagiris;
+    out.slot->pompadonus = out.pompadonus;
+    out.slot->pompacikis = out.pompacikis;
+    out.slot->yoladonus = out.yoladonus;
+    out.area = MakeArea(scene, areas, spec.name + ".Area", spec.equipment.position,
+                        spec.equipment.heading, false);
+    BuildCoinSpot(scene, spec, out);
+    switch (spec.kind) {
+        case SlotKind::Fuel:
+            BuildPump(scene, spec, st, out);
+            break;
+        case SlotKind::Charger:
+            BuildCharger(scene, spec, out);
+            break;
+        case SlotKind::Lift:
+            BuildLift(scene, spec, out);
+            break;
+    }
+    out.slot->interact = out.interact;
+}
+
+}  // namespace
+
+void BuildSlots(Scene& scene, Station& st) {
+    GameObject* slots = scene.CreateObject("Slots");
+    GameObject* areas = scene.CreateObject("Areas");
+    for (int i = 0; i < kSlotCount; ++i)
+        BuildSlot(scene, st, i, slots, areas);
+}
+
+}  // namespace fc::station

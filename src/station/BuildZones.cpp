@@ -1,0 +1,170 @@
+// The thirteen expansion zones, children of the game-state object in opening order, each with
+// its pad, progress square, price label (child 2), title and camera point (child 4), and the
+// areas they open; and the workers, who join the station with their areas.
+
+#include <string>
+
+#include "cars/BenzinlikAc.h"
+#include "core/GameManager.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Animator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/TextLabel.h"
+#include "service/aiscript.h"
+#include "service/benzin.h"
+#include "station/AreaModel.h"
+#include "station/BuildHelpers.h"
+#include "station/Station.h"
+#include "station/StationParts.h"
+
+namespace fc::station {
+
+namespace {
+
+// The progress square rises 35.4 / carpan local units per second while the price is paid; for
+// the prices of the pacing table that is 61.97 to 62.44 units over the whole payment. Its climb
+// must not be longer: a square still below the top when the last coins go stops with the
+// balance at 0 and the zone never opens (a fresh start pays its 100 coins into the first zone
+// and is stuck for good). 61.9 units reach the top on the step of the last payment, and the
+// zone opens on the next. Its parent scales the climb down to a post beside the pad.
+constexpr float kSquareTop = -0.2f;
+constexpr float kSquareStart = -62.1f;
+constexpr float kSquareX = -0.2f;
+constexpr float kSquareZ = 0.2f;
+constexpr float kProgressScale = 0.1f;
+constexpr float kPostHeight = 3.2f;
+constexpr int kCoinFlowCount = 4;
+
+WorldLabel* ZoneLabel(Scene& scene, GameObject* zone, const std::string& name, const Vec3& local,
+                      float size, const Color& c) {
+    GameObject* obj = scene.CreateObject(name, zone);
+    obj->transform().localPosition = local;
+    auto* label = obj->AddComponent<WorldLabel>();
+    label->fontSize = size;
+    label->color = c;
+    return label;
+}
+
+// Zone children: 0 pad, 1 progress post, 2 price, 3 title, 4 camera point.
+void BuildZoneChildren(Scene& scene, const ZoneSpec& spec, StationZone& z) {
+    const Vec3 pad = spec.pad.size;
+    AddPart(scene, z.root, "Pad", MeshShape::Plane, Vec3(pad.x, 0.1f, pad.z), Look::ZonePad,
+            Vec3(0.0f, 0.04f, 0.0f));
+    GameObject* post = scene.CreateObject("Progress", z.root);
+    post->transform().localPosition = Vec3(0.0f, kPostHeight, pad.z * 0.5f + 0.6f);
+    post->transform().localScale = Vec3(kProgressScale);
+    GameObject* square = scene.CreateObject("Square", post);
+    square->transform().localPosition = Vec3(kSquareX, kSquareStart, kSquareZ);
+    square->AddComponent<MeshRenderer>(MeshShape::Box,
+                                       Vec3(10.0f, (kSquareTop - kSquareStart), 4.0f),
+                                       LookMaterial(scene, Look::ZoneProgress));
+    z.ac->sr = square;
+    // The labels stand upright, lifted so that the ground does not cut off their lower half.
+    z.price = ZoneLabel(scene, z.root, "Price", Vec3(0.0f, 1.1f, 0.0f), 1.6f,
+                        Color{1.0f, 0.9f, 0.3f, 1.0f});
+    z.price->text = std::to_string(spec.price);
+    z.title = ZoneLabel(scene, z.root, "Title", Vec3(0.0f, 0.6f, -pad.z * 0.5f - 0.8f), 0.7f,
+                        Color{1.0f, 1.0f, 1.0f, 1.0f});
+    z.cameraPoint = scene.CreateObject("CameraPoint", z.root);
+    z.cameraPoint->transform().SetPosition(spec.camera);
+}
+
+GameObject* BuildWorker(Scene& scene, const WorkerSpec& spec, AreaParts& area) {
+    GameObject* worker = scene.CreateObject(spec.name, area.body);
+    worker->transform().SetPosition(spec.position);
+    AddPart(scene, worker, "Figure", MeshShape::Capsule, Vec3(0.9f, 1.8f, 0.7f), Look::Worker,
+            Vec3(0.0f, 0.9f, 0.0f));  // child 0
+    AddPart(scene, worker, "SleepBubble", MeshShape::Sphere, Vec3(0.8f), Look::MoodSad,
+            Vec3(0.0f, 2.8f, 0.0f), false);  // child 1
+    GameObject* hand = scene.CreateObject("NozzleInHand", worker, false);
+    hand->transform().localPosition = Vec3(0.35f, 1.0f, 0.3f);
+    AddShape(scene, hand, MeshShape::Box, Vec3(0.2f, 0.2f, 0.5f), Look::Nozzle);
+    GameObject* holder = scene.CreateObject("Pompa", hand);
+    GameObject* trigger = scene.CreateObject("WorkerCollider", worker);
+    trigger->tag = "aicalisan";
+    auto* capsule = trigger->AddComponent<CapsuleCollider>();
+    capsule->isTrigger = true;
+    capsule->radius = 0.4f;
+    capsule->height = 1.8f;
+    capsule->center = Vec3(0.0f, 0.9f, 0.0f);
+    worker->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* agent = worker->AddComponent<NavAgent>();
+    agent->speed = 6.0f;
+    auto* ai = worker->AddComponent<aiscript>();
+    ai->agent = agent;
+    ai->pompa = holder;
+    return worker;
+}
+
+// Coins flying into the pad while the price is paid: children 5 and on, each an animator that
+// the zone switches on one after another.
+void BuildCoinFlow(Scene& scene, StationZone& z) {
+    for (int k = 0; k < kCoinFlowCount; ++k) {
+        GameObject* flow = scene.CreateObject("CoinFlow" + std::to_string(k), z.root, false);
+        flow->transform().localPosition = Vec3(0.0f, 1.0f + 0.4f * static_cast<float>(k), 0.0f);
+        AddShape(scene, flow, MeshShape::Cylinder, Vec3(0.6f, 0.1f, 0.6f), Look::ZoneProgress);
+        auto* anim = flow->AddComponent<Animator>();
+        anim->defaultState = "CoinFlow";
+        anim->SetEnabled(false);
+        z.ac->animator.push_back(anim);
+    }
+}
+
+struct AreaRef {
+    GameObject* root = nullptr;
+    fc::benzin* slot = nullptr;
+    /// The ghost's material: with it the zone shows the real area (Mesh) when it opens.
+    Material* ghost = nullptr;
+};
+
+AreaRef FindArea(Scene& scene, Station& st, const std::string& name, GameObject* workers) {
+    for (size_t i = 0; i < st.data.slots.size(); ++i)
+        if (st.data.slots[i].name == name)
+            return {st.slots[i].area.root, st.slots[i].slot, st.slots[i].area.ghostMaterial};
+    if (name == "wash") return {st.wash.area.root, nullptr, st.wash.area.ghostMaterial};
+    for (const WorkerSpec& w : st.data.workers) {
+        if (w.name != name) continue;
+        AreaParts area = MakeArea(scene, workers, w.name + ".Area", w.position, 0.0f, false);
+        GameObject* worker = BuildWorker(scene, w, area);
+        GameObject* spot1 = PlaceAt(scene, workers, w.name + ".WaitingArea", w.waitingArea);
+        GameObject* spot2 = PlaceAt(scene, workers, w.name + ".WaitingArea2", w.waitingArea2);
+        st.workers.push_back({w.name, w.role, worker, worker->GetComponent<aiscript>(), spot1, spot2});
+        return {area.root, nullptr, area.ghostMaterial};
+    }
+    return {};
+}
+
+}  // namespace
+
+void BuildZones(Scene& scene, Station& st) {
+    GameObject* workers = scene.CreateObject("Workers");
+    GameObject* state = st.gm->gameObject();
+    for (size_t i = 0; i < st.data.zones.size(); ++i) {
+        const ZoneSpec& spec = st.data.zones[i];
+        StationZone z;
+        z.root = PlaceBox(scene, state, spec.pad, false);
+        AddTrigger(z.root, Vec3(spec.pad.size.x, 3.0f, spec.pad.size.z), Vec3(0.0f, 1.5f, 0.0f));
+        z.ac = z.root->AddComponent<BenzinlikAc>();
+        z.ac->totalReduction = spec.price;
+        z.ac->nextlevel = spec.nextlevel;
+        z.ac->gameManager = st.gm;
+        z.ac->habtictoggle = st.ui.haptics;
+        BuildZoneChildren(scene, spec, z);
+        BuildCoinFlow(scene, z);
+        const AreaRef area = FindArea(scene, st, spec.opens, workers);
+        z.area = area.root;
+        z.slot = area.slot;
+        z.ac->benzinlikmesh = area.root;
+        z.ac->pompamat = area.ghost;
+        z.ac->benzin = area.slot;
+        for (StationSlot& slot : st.slots)
+            if (slot.slot == area.slot && area.slot) slot.zone = static_cast<int>(i);
+        st.zones.push_back(z);
+    }
+}
+
+}  // namespace fc::station

@@ -1,0 +1,61 @@
+#pragma once
+/// The station's shared materials, one per look, created once per scene so that the renderer
+/// and colour tweens see the same material on every object that uses it.
+
+#include <string>
+
+namespace fc {
+
+class Material;
+class Scene;
+
+/// The named looks of the station.
+enum class Look {
+    Asphalt,
+    LaneMark,
+    EdgeMark,
+    Pavement,
+    Grass,
+    Kerb,
+    Island,
+    PumpBody,
+    PumpScreen,
+    Nozzle,
+    Hose,
+    Canopy,
+    CanopyRoof,
+    CanopyTrim,
+    Charger,
+    ChargerCable,
+    Lift,
+    LiftCage,
+    AirMachine,
+    WashTunnel,
+    WashBrush,
+    WashRoof,
+    Barrier,
+    Shop,
+    ShopGlass,
+    ZonePad,
+    ZoneGhost,
+    ZoneProgress,
+    CoinSpot,
+    Prompt,
+    Arrow,
+    Attendant,
+    AttendantCap,
+    Worker,
+    Cat,
+    CashDesk,
+    MoodSad,
+    MoodAngry,
+};
+
+/// The material of a look in this scene (created on first use).
+Material* LookMaterial(Scene& scene, Look look);
+
+/// The material of a look for one area's ghost: its own copy, so that opening the area can
+/// tween the ghost's alpha without touching the other areas.
+Material* AreaGhostMaterial(Scene& scene, const std::string& area);
+
+}  // namespace fc

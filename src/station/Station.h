@@ -1,0 +1,223 @@
+#pragma once
+/// The game scene of the station, built from data/station.json: the road with its route markers
+/// and spawners, the nine service slots in save order, the wash, the thirteen expansion zones
+/// under the game state, the attendant with the camera, the behaviours without a place of their
+/// own, and the interface labels. `Station` keeps typed pointers to all of it for the app, the
+/// tests and the autopilot; the scene owns the objects.
+///
+///   StationOptions options;                 // data/station.json, device language
+///   auto station = BuildStation(scene, options, &error);
+///   scene.Begin();                          // left to the caller
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cars/CarPrefab.h"
+#include "core/AttendantPrefab.h"
+#include "station/AreaModel.h"
+#include "station/StationData.h"
+
+#ifndef FORECOURT_DATA_DIR
+#define FORECOURT_DATA_DIR "data"
+#endif
+
+namespace fc {
+
+class AdManager;
+class BenzinlikAc;
+class Button;
+class CarSpawner;
+class CoinAnimParent;
+class GameManager;
+class GameObject;
+class GameReward;
+class Image;
+class InteractPomp;
+class Joystick;
+class Label;
+class LanguageManager;
+class LocalSaveManager;
+class NavSystem;
+class PhysicsWorld;
+class Scene;
+class Toggle;
+class UIScript;
+class Wash;
+class WashOnay;
+class WorldLabel;
+class aiscript;
+class benzin;
+class takecoin;
+
+/// What the app chooses when it builds the station.
+struct StationOptions {
+    /// The station file.
+    std::string dataPath = FORECOURT_DATA_DIR "/station.json";
+    /// Device language name used instead of the device's own ("Turkish", ...), when set.
+    std::optional<std::string> language;
+};
+
+/// One service slot as built.
+struct StationSlot {
+    SlotKind kind = SlotKind::Fuel;
+    GameObject* root = nullptr;
+    fc::benzin* slot = nullptr;
+    GameObject* girisyeri = nullptr;
+    GameObject* pompagiris = nullptr;
+    GameObject* pompadonus = nullptr;
+    GameObject* pompacikis = nullptr;
+    GameObject* yoladonus = nullptr;
+    /// The coin spot: `coinalma` of the slot, carrying the tagged `takecoin` trigger.
+    GameObject* coinSpot = nullptr;
+    takecoin* coins = nullptr;
+    /// Pump or lift interaction zone (inactive until a car stands); none for chargers.
+    GameObject* interact = nullptr;
+    /// Pump zone behaviour (fuel slots).
+    InteractPomp* pump = nullptr;
+    /// Fuel point beside the parked car (fuel slots; inactive until a nozzle is taken).
+    GameObject* fuelPoint = nullptr;
+    /// Pump island, charger post or lift platform.
+    GameObject* equipment = nullptr;
+    /// The area's scenery (`benzinlikmesh` of its zone).
+    AreaParts area;
+    /// Index of the expansion zone that opens this slot.
+    int zone = -1;
+};
+
+/// One expansion zone as built (child `index` of the game-state object).
+struct StationZone {
+    GameObject* root = nullptr;
+    BenzinlikAc* ac = nullptr;
+    /// Child 2: the remaining price.
+    WorldLabel* price = nullptr;
+    /// The zone title, localised.
+    WorldLabel* title = nullptr;
+    /// Child 4: where the camera flies when the zone is revealed.
+    GameObject* cameraPoint = nullptr;
+    /// The area the zone opens (its scenery, `benzinlikmesh`), and its slot if it has one.
+    GameObject* area = nullptr;
+    fc::benzin* slot = nullptr;
+};
+
+/// The car wash as built.
+struct StationWash {
+    GameObject* root = nullptr;
+    Wash* wash = nullptr;
+    WashOnay* onay = nullptr;
+    GameObject* bay = nullptr;
+    GameObject* confirm = nullptr;
+    GameObject* button = nullptr;
+    GameObject* barrier = nullptr;
+    GameObject* coinSpot = nullptr;
+    takecoin* coins = nullptr;
+    GameObject* yikamabekle = nullptr;
+    std::vector<GameObject*> yikamabuton;
+    GameObject* yikamaodeme = nullptr;
+    /// The wash's scenery (`benzinlikmesh` of its zone).
+    AreaParts area;
+};
+
+/// A hired worker as built (inside its area, so it joins when the area opens).
+struct StationWorker {
+    std::string name;
+    /// "pompaci" or "yikamaci".
+    std::string role;
+    GameObject* root = nullptr;
+    aiscript* ai = nullptr;
+    /// Its two waiting spots (a washer has only the first).
+    GameObject* waitingArea = nullptr;
+    GameObject* waitingArea2 = nullptr;
+};
+
+/// The screen interface as built.
+struct StationInterface {
+    GameObject* canvas = nullptr;
+    Joystick* joystick = nullptr;
+    /// Coin balance and penalty fund labels.
+    Label* coins = nullptr;
+    Label* fund = nullptr;
+    /// Countdown label and the button on its parent.
+    Label* countdown = nullptr;
+    Button* countdownButton = nullptr;
+    /// The 27 labels the localisation fills, by index.
+    std::vector<Label*> texts;
+    /// Toggles of the settings panel.
+    Toggle* haptics = nullptr;
+    Toggle* music = nullptr;
+    Toggle* sound = nullptr;
+    /// The cash desk's reward popup, the amount it offers and its watch control.
+    GameObject* earnMoney = nullptr;
+    Label* rewardAmount = nullptr;
+    Button* watchReward = nullptr;
+    /// The penalty-fund popup (`fon`) and its amount line.
+    GameObject* fundPopup = nullptr;
+    Label* fundAmount = nullptr;
+    /// The fund panel's button (opens the popup) and the popup's dim image (closes it).
+    Button* fundOpen = nullptr;
+    Button* fundClose = nullptr;
+    /// The rate-us button, shown when the third area opens.
+    GameObject* rateUsButton = nullptr;
+    /// The dim panel shared by the popups.
+    GameObject* dimPanel = nullptr;
+    UIScript* ui = nullptr;
+    /// The pool of coin fly effects.
+    CoinAnimParent* coinEffects = nullptr;
+};
+
+/// Everything the builder made, by role.
+struct Station {
+    StationData data;
+    PhysicsWorld* physics = nullptr;
+    NavSystem* nav = nullptr;
+
+    GameManager* gm = nullptr;
+    LocalSaveManager* save = nullptr;
+    LanguageManager* language = nullptr;
+    AdManager* ads = nullptr;
+    /// The cash-desk group's scheduler (on the group, whose children are the desks).
+    GameReward* cashDesks = nullptr;
+
+    Attendant attendant;
+    StationInterface ui;
+
+    CarSpawner* customerSpawner = nullptr;
+    CarSpawner* trafficSpawner = nullptr;
+    std::vector<CustomerCarParts> cars;
+    std::vector<PassingCarParts> traffic;
+
+    /// Road markers by their order in the file.
+    std::vector<GameObject*> roadMarkers;
+    /// The station entrance ("benzingiris").
+    GameObject* entrance = nullptr;
+    /// The customers' end of the road ("Finish").
+    GameObject* finish = nullptr;
+
+    /// The nine slots in save order: six pumps, two chargers, the lift.
+    std::array<StationSlot, kSlotCount> slots;
+    StationWash wash;
+    /// The thirteen expansion zones in opening order.
+    std::vector<StationZone> zones;
+    /// The hired workers, in file order.
+    std::vector<StationWorker> workers;
+    /// Walls and kerbs that cars must never touch.
+    std::vector<GameObject*> walls;
+
+    /// The slot objects as the save file and the cars list them.
+    std::vector<fc::benzin*> SlotBehaviours() const;
+    /// Slots of one kind, in save order.
+    std::vector<fc::benzin*> SlotsOf(SlotKind kind) const;
+};
+
+/// Builds the station into `scene` (which must not have begun); nullptr with `error` set when
+/// the station file cannot be read. `Scene::Begin()` is left to the caller.
+std::unique_ptr<Station> BuildStation(Scene& scene, const StationOptions& options,
+                                      std::string* error = nullptr);
+
+/// Builds the station from data already read.
+std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
+                                      const StationOptions& options);
+
+}  // namespace fc

@@ -1,0 +1,139 @@
+#include <memory>
+
+#include "cars/BenzinlikAc.h"
+#include "core/AdManager.h"
+#include "core/GameManager.h"
+#include "core/LocalSaveManager.h"
+#include "core/takecoin.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/TextLabel.h"
+#include "service/Fuel.h"
+#include "service/InteractPomp.h"
+#include "service/WashOnay.h"
+#include "service/benzin.h"
+#include "station/Station.h"
+#include "station/StationParts.h"
+#include "ui/CoinAnimParent.h"
+#include "ui/CurvedMotionExample.h"
+#include "ui/LanguageManager.h"
+
+namespace fc {
+
+namespace {
+
+// The interface and the game state meet here, once both exist.
+void WireInterface(Station& st) {
+    GameManager& gm = *st.gm;
+    StationInterface& ui = st.ui;
+    gm.cointext = ui.coins;
+    gm.angertext = ui.fund;
+    gm.timerText = ui.countdown;
+    gm.fon = ui.fundPopup;
+    gm.kazananger = ui.fundAmount;
+    AdManager* ads = st.ads;
+    ui.countdownButton->interactable = false;
+    ui.countdownButton->onClick.push_back([ads] { ads->ShowRewardedAd(4); });
+    ui.fundOpen->onClick.push_back([&gm] { gm.OnClick_Punish(); });
+    ui.fundClose->onClick.push_back([&gm] { gm.OnClick_Close(); });
+    for (const auto& fx : ui.coinEffects->gameObject()->children())
+        if (auto* effect = fx->GetComponent<CurvedMotionExample>()) effect->manager = st.gm;
+    st.language->texts = ui.texts;
+}
+
+// Each pump knows the pump worker nearest to it (the one that may have chosen it); the wash knows
+// its washer.
+void WireWorkers(Station& st) {
+    for (StationSlot& s : st.slots) {
+        if (!s.pump) continue;
+        float best = 1e9f;
+        for (const StationWorker& w : st.workers) {
+            if (w.role != "pompaci") continue;
+            const float d = glm::distance(w.root->transform().position(), s.root->transform().position());
+            if (d < best) {
+                best = d;
+                s.pump->aiscript = w.ai;
+            }
+        }
+    }
+    for (const StationWorker& w : st.workers)
+        if (w.role == "yikamaci") st.wash.onay->ais = w.ai;
+}
+
+void WireServices(Station& st) {
+    for (StationSlot& s : st.slots) {
+        s.coins->coinAnimParent = st.ui.coinEffects;
+        if (s.pump) s.pump->habtictoggle = st.ui.haptics;
+        if (s.fuelPoint)
+            if (auto* fuel = s.fuelPoint->GetComponent<Fuel>()) fuel->habtictoggle = st.ui.haptics;
+    }
+    st.wash.coins->coinAnimParent = st.ui.coinEffects;
+    st.save->benzin = st.SlotBehaviours();
+    st.save->wash = st.wash.wash;
+    for (StationZone& z : st.zones)
+        st.language->text.push_back(z.title);
+    for (StationZone& z : st.zones)
+        z.ac->rateusbutton = st.ui.rateUsButton;
+}
+
+// Areas below the start level are built open: their scenery shown and their slots taking cars.
+void OpenBoughtAreas(Station& st) {
+    for (int i = 0; i < st.data.startLevel && i < static_cast<int>(st.zones.size()); ++i) {
+        StationZone& z = st.zones[static_cast<size_t>(i)];
+        if (z.area) ShowAreaOpen(z.area);
+        if (z.slot) z.slot->SetEnabled(true);
+    }
+}
+
+}  // namespace
+
+std::vector<fc::benzin*> Station::SlotBehaviours() const {
+    std::vector<fc::benzin*> out;
+    for (const StationSlot& s : slots)
+        out.push_back(s.slot);
+    return out;
+}
+
+std::vector<fc::benzin*> Station::SlotsOf(SlotKind kind) const {
+    std::vector<fc::benzin*> out;
+    for (const StationSlot& s : slots)
+        if (s.kind == kind) out.push_back(s.slot);
+    return out;
+}
+
+std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
+                                      const StationOptions& options) {
+    auto st = std::make_unique<Station>();
+    st->data = data;
+    st->physics = scene.AddSystem(std::make_unique<PhysicsWorld>());
+    station::BuildGround(scene, *st);
+    station::BuildRoadMarkers(scene, *st);
+    station::BuildInterface(scene, *st);
+    station::BuildCore(scene, *st, options);
+    WireInterface(*st);
+    station::BuildSlots(scene, *st);
+    station::BuildWash(scene, *st);
+    station::BuildZones(scene, *st);
+    station::BuildCars(scene, *st);
+    station::BuildExtras(scene, *st);
+    WireServices(*st);
+    WireWorkers(*st);
+    OpenBoughtAreas(*st);
+    return st;
+}
+
+std::unique_ptr<Station> BuildStation(Scene& scene, const StationOptions& options,
+                                      std::string* error) {
+    StationData data;
+    std::string why;
+    if (!LoadStationData(options.dataPath, data, why)) {
+        scene.services().log->Error("Station: " + why);
+        if (error) *error = why;
+        return nullptr;
+    }
+    return BuildStation(scene, data, options);
+}
+
+}  // namespace fc

@@ -1,0 +1,33 @@
+#pragma once
+/// The builders of the station's areas, each filling its part of `Station`. `BuildStation` runs
+/// them in this order; later ones wire references to what earlier ones made.
+
+namespace fc {
+
+class Scene;
+struct Station;
+struct StationOptions;
+
+namespace station {
+
+/// Ground surfaces, road markings, walls, buildings and the navigation mesh.
+void BuildGround(Scene& scene, Station& st);
+/// The route markers of the road.
+void BuildRoadMarkers(Scene& scene, Station& st);
+/// Game state, save file, ads, localisation and the attendant with its camera.
+void BuildCore(Scene& scene, Station& st, const StationOptions& options);
+/// The screen interface: labels, countdown, joystick, dim panel, coin effects.
+void BuildInterface(Scene& scene, Station& st);
+/// The nine service slots with their markers, zones, coin spots and equipment.
+void BuildSlots(Scene& scene, Station& st);
+/// The car wash: lane markers, bay, barrier, zones and coin spot.
+void BuildWash(Scene& scene, Station& st);
+/// The expansion zones under the game state and the areas they open.
+void BuildZones(Scene& scene, Station& st);
+/// Spawners and their pools of customer and passing cars.
+void BuildCars(Scene& scene, Station& st);
+/// Cash desks, the lift's air machine and wheel stations, the cat, the tutorial arrow's place.
+void BuildExtras(Scene& scene, Station& st);
+
+}  // namespace station
+}  // namespace fc
