@@ -22,11 +22,16 @@ class CarGovde : public Behaviour {
 public:
     /// The car this body belongs to.
     CarMovement* cm = nullptr;
-    /// Markers of the slot held or just left; none when not in use.
+    // Markers of the slot held or just left; none when not in use.
+    /// Where the car turns off the road toward the slot.
     GameObject* girisyeri = nullptr;
+    /// On the way in to the slot.
     GameObject* pompagiris = nullptr;
+    /// On the way in, after `pompagiris`.
     GameObject* pompadonus = nullptr;
+    /// The slot's exit, where the customer pays.
     GameObject* popmacikis = nullptr;
+    /// Brings the car back to the road.
     GameObject* yoladonus = nullptr;
     /// The object of the slot taken at the last search.
     GameObject* istasyon = nullptr;
@@ -37,6 +42,7 @@ public:
     /// 1 when the customer turned angry while waiting; taken by the next payment.
     int anger = 0;
 
+    /// Reacts to the road, wash or slot marker the body has entered.
     void OnTriggerEnter(Collider& other) override;
 
     /// Pays one coin unit at a coin spot: a pile at `coinalma`, an anger unit if angry.

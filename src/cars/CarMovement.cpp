@@ -251,14 +251,14 @@ void CarMovement::SetupModel(CarModel m) {
         cc = chosen->GetComponent<CapsuleCollider>();
     }
     if (GameObject* body = gameObject()->child(0)) body->transform().localScale = kBodyScale;
-    const CarModelSpec spec = ModelSpec(m);
+    const CarModelSpec entry = ModelSpec(m);
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) {
-        box->center = spec.center;
-        box->size = spec.size;
+        box->center = entry.center;
+        box->size = entry.size;
     }
-    carturu = spec.carturu;
-    rotatespeed = spec.rotatespeed;
-    rotatespeed2 = spec.rotatespeed2;
+    carturu = entry.carturu;
+    rotatespeed = entry.rotatespeed;
+    rotatespeed2 = entry.rotatespeed2;
 }
 
 bool CarMovement::LastikVar() const {

@@ -75,27 +75,37 @@ public:
     int yikaticak = 1;
     /// 2 for the electric body, 1 for the others.
     int carturu = 1;
+    /// The beetle body model.
     GameObject* vosvos = nullptr;
+    /// The electric body model.
     GameObject* cybertruck = nullptr;
+    /// The hatchback body model.
     GameObject* hb = nullptr;
+    /// The sports body model (a VIP fuel customer's luxury car).
     GameObject* sport = nullptr;
+    /// The SUV body model (a VIP fuel customer's luxury car).
     GameObject* suv = nullptr;
     /// The active model's capsule, registered with the cloths for wash and tyre customers.
     CapsuleCollider* cc = nullptr;
     /// Cloths that must collide with wash and tyre customers.
     std::vector<Cloth*> cloth;
-    /// Steered wheels of the active model.
+    /// First steered wheel of the active model.
     GameObject* teker1 = nullptr;
+    /// Second steered wheel of the active model.
     GameObject* teker2 = nullptr;
     /// The active model's front sensor object.
     GameObject* onkisim = nullptr;
-    /// The active model's exhaust effects, or none.
+    /// The active model's first exhaust effect, or none.
     ParticleEffect* ps1 = nullptr;
+    /// The active model's second exhaust effect; none without the first.
     ParticleEffect* ps2 = nullptr;
-    /// Wheel positions of the active model: right/left front, right/left rear.
+    /// Wheel position of the active model: right front.
     GameObject* sagon = nullptr;
+    /// Wheel position of the active model: left front.
     GameObject* solon = nullptr;
+    /// Wheel position of the active model: right rear.
     GameObject* sagarka = nullptr;
+    /// Wheel position of the active model: left rear.
     GameObject* solarka = nullptr;
     /// Fuel cap: children 0 nozzle, 1 charging plug, 2 progress display, 3 nozzle prompt.
     GameObject* kapak = nullptr;
@@ -111,16 +121,20 @@ public:
     GameObject* slider = nullptr;
     /// The gauge's sprite; its "_FillAmount" carries `fillAmount`.
     SpriteRenderer* srr = nullptr;
+    /// The camera the shown gauge turns to face.
     GameObject* cam = nullptr;
     /// Gauge fill 0..1.
     float fillAmount = 0.0f;
     /// Game state, read for `level`.
     GameManager* gm = nullptr;
 
+    /// Takes its order among its siblings as `sira`.
     void OnLoad() override;
+    /// Remembers where it stands as `startpos` and empties the gauge.
     void Start() override;
     /// Release from the pool: service kind, body model, reset of the trip.
     void OnEnable() override;
+    /// One frame of driving: gauge, stop and creep, translation, ramp, turns, slot search.
     void Update(float dt) override;
 
     /// At least one customer car wants tyres.

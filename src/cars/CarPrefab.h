@@ -30,14 +30,19 @@ class Scene;
 
 /// A built customer car.
 struct CustomerCarParts {
+    /// The car object ("cardis").
     GameObject* root = nullptr;
+    /// Its driving behaviour, on the root.
     CarMovement* movement = nullptr;
+    /// Its body behaviour, on child 0.
     CarGovde* body = nullptr;
 };
 
 /// A built passing car.
 struct PassingCarParts {
+    /// The car object.
     GameObject* root = nullptr;
+    /// Its driving behaviour, on the root.
     NpcCarMovement* movement = nullptr;
 };
 

@@ -24,7 +24,8 @@ void CarProperties::OnEnable() {
     cm->sagarka = sagarka;
     cm->solon = solon;
     cm->solarka = solarka;
-    cm->ps1 = ps1 ? ps1 : nullptr;
+    // The second exhaust only comes with the first: a car plays and stops them as a pair.
+    cm->ps1 = ps1;
     cm->ps2 = ps1 ? ps2 : nullptr;
 }
 

@@ -27,18 +27,25 @@ public:
     CarMovement* cm = nullptr;
     /// The model's front sensor object.
     GameObject* onkisim = nullptr;
-    /// Exhaust effects, or none.
+    /// First exhaust effect, or none.
     ParticleEffect* ps1 = nullptr;
+    /// Second exhaust effect; handed over only with the first.
     ParticleEffect* ps2 = nullptr;
-    /// Wheel positions: right front, right rear, left front, left rear.
+    /// Wheel position: right front.
     GameObject* sagon = nullptr;
+    /// Wheel position: right rear.
     GameObject* sagarka = nullptr;
+    /// Wheel position: left front.
     GameObject* solon = nullptr;
+    /// Wheel position: left rear.
     GameObject* solarka = nullptr;
-    /// Nozzle tip and ring marker, put at their places when the model is painted.
+    /// Nozzle tip, put at `pompapos` when the model is painted.
     GameObject* pompaucu = nullptr;
+    /// Ring marker, put at `yuvarlakpos` when the model is painted.
     GameObject* yuvarlak = nullptr;
+    /// Local position of the nozzle tip on this model.
     Vec3 pompapos{0.0f};
+    /// Local position of the ring marker on this model.
     Vec3 yuvarlakpos{0.0f};
 
     /// The model is shown: paint it and hand its parts to the car.

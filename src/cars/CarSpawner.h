@@ -32,10 +32,15 @@ public:
     /// 1 during VIP time; copied into every customer car released.
     int viptime = 0;
 
+    /// Starts the spawn routine; VIP time starts off.
     void Start() override;
+    /// Counts physics steps.
     void FixedUpdate(float dt) override;
+    /// A car arriving on the spawn point holds back the releases.
     void OnTriggerEnter(Collider& other) override;
+    /// A car still on the spawn point holds back the releases.
     void OnTriggerStay(Collider& other) override;
+    /// A car leaving the spawn point clears it.
     void OnTriggerExit(Collider& other) override;
 
     /// Releases the first free car of the pool; returns it, or none when all are out.

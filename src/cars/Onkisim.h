@@ -27,8 +27,11 @@ public:
     /// The body box pushed back longest ago and not yet taken back; none otherwise.
     BoxCollider* bc = nullptr;
 
+    /// A car or the attendant in front stops the car; a car arms the push-back.
     void OnTriggerEnter(Collider& other) override;
+    /// Keeps the car stopped; of two cars seeing each other the higher order pushes the other back.
     void OnTriggerStay(Collider& other) override;
+    /// The way is clear: the car starts again.
     void OnTriggerExit(Collider& other) override;
 
     /// Takes back the oldest pending push (z of the box centre minus 1).

@@ -22,13 +22,17 @@ struct AttendantSettings {
     Vec3 position{0.0f};
     /// Walking speed in units per second.
     float speed = 6.0f;
-    /// Size of the "Player" capsule.
+    /// Radius of the "Player" capsule.
     float capsuleRadius = 0.4f;
+    /// Height of the "Player" capsule.
     float capsuleHeight = 1.8f;
-    /// Camera offsets from the attendant (x, y, z) and the base height of the look target.
+    /// Camera offset from the attendant along x.
     float kamerasagsol = -10.0f;
+    /// Camera offset from the attendant along y.
     float kamerayuksekligi = 15.0f;
+    /// Camera offset from the attendant along z.
     float kamerauzaklik = -25.0f;
+    /// Base height of the look target.
     float kameraninbaktigiyukseklik = 0.0f;
     /// The screen the camera renders to, in pixels.
     Vec2 screenSize{540.0f, 960.0f};
@@ -40,11 +44,13 @@ struct AttendantSettings {
 struct Attendant {
     /// The attendant object: controller and body.
     GameObject* root = nullptr;
+    /// The attendant's behaviour, on the root.
     PlayerController* controller = nullptr;
     /// The dynamic body, rotation frozen.
     Rigidbody* body = nullptr;
     /// Child 0: the body model that turns to the walking direction; carries the animator.
     GameObject* model = nullptr;
+    /// The body model's animator (bool parameter "run").
     Animator* animator = nullptr;
     /// Child 1: the holder the camera rig returns to after a fly-over.
     GameObject* cameraHolder = nullptr;

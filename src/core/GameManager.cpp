@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "cars/BenzinlikAc.h"
@@ -30,6 +32,12 @@ constexpr float kHoldUntilReturn = 2.0f;
 constexpr float kPopupSeconds = 0.2f;
 constexpr float kDimAlpha = 0.5f;
 }  // namespace
+
+int AddCoins(int count, int amount) {
+    const int64_t sum = static_cast<int64_t>(count) + amount;
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int GameManager::zoneCount() const {
     return gameObject()->childCount();
@@ -155,7 +163,7 @@ void GameManager::OnClick_Close() {
 }
 
 void GameManager::OnClick_100() {
-    Coin(Coin() + kButtonBonus);
+    Coin(AddCoins(Coin(), kButtonBonus));
 }
 
 Button* GameManager::TimerButton() const {
@@ -167,6 +175,8 @@ Button* GameManager::TimerButton() const {
 void GameManager::StartTimer() {
     if (Button* button = TimerButton()) button->interactable = false;
     if (!(currentTime > 0.0f)) currentTime = countdownTime;
+    // One countdown at a time: a second would take two seconds off every second.
+    StopAllRoutines();
     StartRoutine(CountdownRoutine());
 }
 

@@ -19,6 +19,10 @@ class Label;
 class LanguageManager;
 class PlayerController;
 
+/// `amount` added to a coin count, held at the int limits instead of wrapping round (a balance
+/// restored near the limit, or a fund that grows uncapped offline).
+int AddCoins(int count, int amount);
+
 class GameManager : public Behaviour {
 public:
     /// Shows the coin balance.
@@ -94,7 +98,7 @@ public:
     void OnClick_Close();
     /// Adds 100 coins.
     void OnClick_100();
-    /// (Re)starts the countdown.
+    /// (Re)starts the countdown from `currentTime` (from `countdownTime` when none is left).
     void StartTimer();
     /// Writes the countdown label.
     void UpdateTimerUI();

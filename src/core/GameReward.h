@@ -19,8 +19,9 @@ class GameReward : public Behaviour {
 public:
     /// From this level on every desk may be chosen and the larger reward is offered.
     static constexpr int kBigRewardLevel = 8;
-    /// Coins offered below `kBigRewardLevel`, and from it.
+    /// Coins offered below `kBigRewardLevel`.
     static constexpr int kSmallReward = 100;
+    /// Coins offered from `kBigRewardLevel` on.
     static constexpr int kBigReward = 350;
 
     /// The cash-desk group: its children are the desks.

@@ -207,10 +207,11 @@ void PlayerController::OnTriggerEnter(Collider& other) {
     float delay = 0.0f;
     for (GameObject* coin : coins) {
         coin->SetParent(tepe, true);
-        scene().Destroy(pile);
         LaunchCoin(coin, delay);
         delay += kLaunchGap;
     }
+    // The coins have left it; a pile with none left goes too.
+    scene().Destroy(pile);
     if (HapticsOn()) scene().services().device->HapticMedium();
 }
 

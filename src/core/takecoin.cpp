@@ -1,5 +1,7 @@
 #include "core/takecoin.h"
 
+#include <algorithm>
+
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "service/Wash.h"
@@ -38,7 +40,9 @@ void takecoin::OnTriggerEnter(Collider& other) {
     if (!c.units || *c.units < 1) return;
     const int half = rate / 2;
     const int n = *c.units;
-    const int a = *c.anger;
+    // Anger units are counted among the coin units; more of them (a damaged save) must not turn
+    // the pick-up into a charge on the balance.
+    const int a = std::min(*c.anger, n);
     // Without an effect pool nothing could credit the coins: leave them waiting on the spot.
     if (!coinAnimParent) return;
     coinAnimParent->CoinAnim(n * rate - a * half, a * half);

@@ -4,7 +4,8 @@
 ///
 /// The spot's tag names the counters and the rate: "coinplanebenzin" and "coinplaneelektrikli"
 /// (a slot, 50 per unit), "coinplanelift" (a slot, 70), "coinplaneyikama" (the wash, 30); half
-/// the rate of each anger unit goes to the penalty fund instead of the balance.
+/// the rate of each anger unit goes to the penalty fund instead of the balance. Anger units are
+/// among the coin units, so at most as many as those count.
 
 #include <string>
 

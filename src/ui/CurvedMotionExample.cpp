@@ -30,8 +30,8 @@ std::string CurvedMotionExample::CoinText(int coin, int angercoin) {
 }
 
 void CurvedMotionExample::Credit(GameManager& gm, int coin, int angercoin) {
-    gm.Coin(gm.Coin() + coin);
-    gm.Angerpara(gm.Angerpara() + angercoin);
+    gm.Coin(AddCoins(gm.Coin(), coin));
+    gm.Angerpara(AddCoins(gm.Angerpara(), angercoin));
 }
 
 void CurvedMotionExample::Cagir() {

@@ -39,7 +39,8 @@ public:
 
     /// The label of an effect: "+N", with the penalty share in red when there is one.
     static std::string CoinText(int coin, int angercoin);
-    /// Adds the amounts to the balance and the fund through their properties.
+    /// Adds the amounts to the balance and the fund through their properties, held at the int
+    /// limits.
     static void Credit(GameManager& gm, int coin, int angercoin);
 
 private:

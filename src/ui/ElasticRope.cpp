@@ -1,5 +1,6 @@
 #include "ui/ElasticRope.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -18,13 +19,17 @@ constexpr float kHoseSegmentLength = 0.92f;
 constexpr float kMinSegment = 0.00001f;
 /// How far a point that met geometry is put off the surface.
 constexpr float kPushOff = 0.1f;
+/// Most segments a chain is built with: anchors absurdly far apart (a stray transform) would
+/// otherwise ask for millions of points, or more than an int holds.
+constexpr float kMaxSegments = 4096.0f;
 
 /// Segments between `from` and `to`: the distance over the spacing, rounded up.
 int SegmentCount(const Vec3& from, const Vec3& to, float spacing) {
     if (!(spacing > 0.0f)) return 0;
     const float n = std::ceil(glm::length(to - from) / spacing);
     // Anchors at non-finite places give no sensible chain: keep the single end point.
-    return std::isfinite(n) && n > 0.0f ? static_cast<int>(n) : 0;
+    if (!std::isfinite(n) || !(n > 0.0f)) return 0;
+    return static_cast<int>(std::min(n, kMaxSegments));
 }
 
 }  // namespace

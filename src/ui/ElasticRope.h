@@ -3,9 +3,9 @@
 /// by a damped spring, pushed off scene geometry by ray casts, and drawn as a polyline.
 ///
 /// Every activation rebuilds the chain along the straight line between the anchors, one point
-/// per `segmentLength`; the number of points then stays fixed however far the anchors move
-/// apart. There is no gravity and no rest length. The spring step runs in place and in order,
-/// so each point already sees its lower neighbour's new position in the same frame.
+/// per `segmentLength` (at most 4096 segments); the number of points then stays fixed however far
+/// the anchors move apart. There is no gravity and no rest length. The spring step runs in place
+/// and in order, so each point already sees its lower neighbour's new position in the same frame.
 
 #include <cstdint>
 #include <vector>

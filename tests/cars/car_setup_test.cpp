@@ -75,7 +75,7 @@ struct Release {
 };
 
 // Releases the car `times` times and reports each trip's kind and model.
-std::vector<Release> ReleaseRepeatedly(CarWorld& w, CustomerCarParts& car, int times) {
+std::vector<Release> ReleaseRepeatedly(CustomerCarParts& car, int times) {
     std::vector<Release> out;
     for (int i = 0; i < times; ++i) {
         car.root->SetActive(true);
@@ -83,16 +83,15 @@ std::vector<Release> ReleaseRepeatedly(CarWorld& w, CustomerCarParts& car, int t
         car.root->SetActive(false);
         car.movement->yikaticak = 1;  // as the "Finish" marker leaves it
     }
-    (void)w;
     return out;
 }
 
 void ExpectModelSetUp(const CustomerCarParts& car, CarModel m) {
-    const CarModelSpec spec = ModelSpec(m);
+    const CarModelSpec entry = ModelSpec(m);
     const auto* box = car.root->GetComponent<BoxCollider>();
-    EXPECT_EQ(box->center, spec.center);
-    EXPECT_EQ(box->size, spec.size);
-    EXPECT_EQ(car.movement->carturu, spec.carturu);
+    EXPECT_EQ(box->center, entry.center);
+    EXPECT_EQ(box->size, entry.size);
+    EXPECT_EQ(car.movement->carturu, entry.carturu);
     EXPECT_EQ(car.root->child(0)->transform().localScale, Vec3(5.0f, 1.0f, 7.5f));
     EXPECT_EQ(ActiveModelCount(*car.movement), 1);
     GameObject* model = car.movement->ModelObject(m);
@@ -146,7 +145,7 @@ TEST(CarRelease, OrdinaryFuelCustomersGetTheSmallModels) {
     auto& car = w.AddCar();
     w.scene.Begin();
     std::set<GameObject*> seen;
-    for (const Release& r : ReleaseRepeatedly(w, car, 40))
+    for (const Release& r : ReleaseRepeatedly(car, 40))
         seen.insert(r.model);
     EXPECT_EQ(seen, (std::set<GameObject*>{car.movement->vosvos, car.movement->hb}));
 }

@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PickUpCase{"liftOneAngry", "coinplanelift", false, 1, 1, 35, 35, 0, 0},
                       PickUpCase{"washTwoBothAngry", "coinplaneyikama", true, 2, 2, 30, 30, 0, 0},
                       PickUpCase{"noUnitsKeepsAnger", "coinplanebenzin", false, 0, 1, 0, 0, 0, 1},
+                      PickUpCase{"moreAngerThanUnitsCountsOnlyTheUnits", "coinplanebenzin", false,
+                                 1, 5, 25, 25, 0, 0},
                       PickUpCase{"unknownTagIgnored", "coinplane", false, 2, 0, 0, 0, 2, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -267,6 +269,19 @@ TEST(CoinPile, APileTakenDuringItsFlyInStillVanishesWithoutHaptics) {
     EXPECT_EQ(st.a.tepe->childCount(), 0);
     EXPECT_EQ(st.device.mediumHaptics(), 0);
     EXPECT_EQ(st.device.lightHaptics(), 0);
+}
+
+TEST(CoinPile, AnEmptyPileIsTakenAwayToo) {
+    CoinStation st;
+    GameObject* pile = st.scene.CreateObject("EmptyPile");
+    pile->tag = "coinplane";
+    auto* box = pile->AddComponent<BoxCollider>();
+    box->isTrigger = true;
+    const Handle<GameObject> handle = pile->handle();
+    st.a.controller->OnTriggerEnter(*box);
+    st.Run(kFrame);
+    EXPECT_FALSE(handle) << "a pile with no coins left must not stay on the spot for ever";
+    EXPECT_EQ(st.a.tepe->childCount(), 0);
 }
 
 TEST(CoinPile, AnAttendantWithoutATemplateLaysNothing) {

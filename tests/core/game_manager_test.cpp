@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/EconomyFixture.h"
+#include "ui/CurvedMotionExample.h"
 
 namespace fc::test {
 namespace {
@@ -88,6 +90,33 @@ TEST(GameManager, ButtonAddsHundredThroughTheBalance) {
     s.gm->OnClick_100();
     EXPECT_EQ(s.gm->Coin(), 120);
     EXPECT_EQ(s.cointext->text, "120");
+}
+
+TEST(GameManager, CoinSumsStopAtTheIntLimitsInsteadOfWrapping) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int count;
+        int amount;
+        int sum;
+    };
+    for (const Case& c :
+         {Case{20, 100, 120}, Case{-4, 5, 1}, Case{kMax - 50, 100, kMax}, Case{kMax, kMax, kMax},
+          Case{kMin + 3, -10, kMin}, Case{kMax, kMin, -1}}) {
+        SCOPED_TRACE(std::to_string(c.count) + " + " + std::to_string(c.amount));
+        EXPECT_EQ(AddCoins(c.count, c.amount), c.sum);
+    }
+    // A balance restored near the limit stays there rather than turning into a debt.
+    EconomyScene s;
+    s.gm->Coin(kMax - 50);
+    s.gm->OnClick_100();
+    EXPECT_EQ(s.gm->Coin(), kMax);
+    // Offline the fund is never capped, so only the limit holds it.
+    s.device.reachable = false;
+    s.gm->Angerpara(kMax - 1);
+    CurvedMotionExample::Credit(*s.gm, 100, 100);
+    EXPECT_EQ(s.gm->Coin(), kMax);
+    EXPECT_EQ(s.gm->Angerpara(), kMax);
 }
 
 TEST(GameManager, FlyOverShowsTheZoneAndHandsTheCameraBack) {
@@ -215,6 +244,23 @@ TEST(GameManager, CountdownEndsWithTheCollectWord) {
     EXPECT_TRUE(s.timerButton->interactable);
     EXPECT_TRUE(s.log.Contains(LogLevel::Info, "Sayaç bitti!"));
     EXPECT_EQ(s.scene.routines().CountOf(s.gm), 0);
+}
+
+TEST(GameManager, RestartingTheCountdownKeepsOneRunning) {
+    EconomyScene s;
+    s.gm->currentTime = 10.0f;
+    s.gm->StartTimer();
+    s.Run(0.5f);
+    s.gm->StartTimer();
+    EXPECT_EQ(s.scene.routines().CountOf(s.gm), 1);
+    // The restart counts its first second from now, one second at a time.
+    s.Run(0.9f);
+    EXPECT_FLOAT_EQ(s.gm->currentTime, 10.0f);
+    s.Run(0.2f);
+    EXPECT_FLOAT_EQ(s.gm->currentTime, 9.0f);
+    s.Run(3.0f);
+    EXPECT_FLOAT_EQ(s.gm->currentTime, 6.0f);
+    EXPECT_EQ(s.timerText->text, "00:06");
 }
 
 TEST(GameManager, FractionalCountdownFinishesAfterItsLastWholeStep) {

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/headless/HeadlessLoop.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/scene/Scene.h"
 
@@ -483,6 +485,36 @@ TEST_F(HeadlessFixture, NotificationsFireOnTheDeviceClockAndCancelAllClearsBothL
     EXPECT_TRUE(n.shown().empty()) << "a cancelled notification never fires";
     EXPECT_EQ(n.history().size(), 2u);
     EXPECT_EQ(n.cancelAllCount(), 1);
+}
+
+// ---- the frame loop ----
+
+TEST(HeadlessLoopRun, StepsWholeFramesOfGameTimeAndStopsWhenAsked) {
+    Scene scene;
+    HeadlessLoop loop;
+    EXPECT_EQ(loop.Run(scene, 0.5), 30u);
+    EXPECT_EQ(scene.frameCount(), 30u);
+    EXPECT_NEAR(scene.time(), 0.5, 1e-5);
+    // Rounded to the nearest frame, so every machine takes the same steps.
+    EXPECT_EQ(loop.Run(scene, 0.026), 2u);
+    std::vector<uint64_t> seen;
+    loop.afterFrame = [&](uint64_t i) {
+        seen.push_back(i);
+        return i < 2;
+    };
+    EXPECT_EQ(loop.Run(scene, 10.0), 3u);
+    EXPECT_EQ(seen, (std::vector<uint64_t>{0, 1, 2}));
+    EXPECT_EQ(scene.frameCount(), 35u);
+}
+
+TEST(HeadlessLoopRun, NoTimeNegativeTimeAndNotANumberRunNoFrame) {
+    Scene scene;
+    HeadlessLoop loop;
+    for (const double seconds : {0.0, -1.0, -1e9, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(loop.Run(scene, seconds), 0u);
+        EXPECT_EQ(scene.frameCount(), 0u);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "platform/physics/BoxCollider.h"
@@ -171,6 +172,28 @@ TEST(ElasticRope, ZeroLengthSegmentsStayFinite) {
     for (size_t i = 0; i < r.ropePositions.size(); ++i) {
         EXPECT_TRUE(Finite(r.ropePositions[i])) << i;
         EXPECT_TRUE(Finite(r.velocities[i])) << i;
+    }
+}
+
+TEST(ElasticRope, FarApartOrNonFiniteAnchorsGiveABoundedChain) {
+    // A stray anchor a million units off (or at a non-finite place) must not ask for more
+    // points than memory holds, nor for a count beyond an int.
+    struct Case {
+        const char* name;
+        Vec3 to;
+        size_t points;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{"far", Vec3(1.0e6f, 0.0f, 0.0f), 4097},
+                          {"beyondInt", Vec3(1.0e18f, 0.0f, 0.0f), 4097},
+                          {"infinite", Vec3(inf, 0.0f, 0.0f), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RopeWorld w(Vec3(0.0f), c.to);
+        w.rope->SetEnabled(true);
+        EXPECT_EQ(w.rope->ropePositions.size(), c.points);
+        EXPECT_EQ(w.rope->velocities.size(), c.points);
+        EXPECT_EQ(w.rope->ropePositions.front(), c.points > 1 ? Vec3(0.0f) : c.to);
     }
 }
 

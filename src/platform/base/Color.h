@@ -4,7 +4,9 @@
 namespace fc {
 
 struct Color {
+    /// Red, green, blue and alpha; opaque white by default.
     float r = 1, g = 1, b = 1, a = 1;
+    /// Exact component-wise equality.
     friend bool operator==(const Color&, const Color&) = default;
 };
 

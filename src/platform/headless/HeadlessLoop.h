@@ -10,6 +10,7 @@ class Scene;
 
 class HeadlessLoop {
 public:
+    /// Game time of one frame in seconds.
     static constexpr float kFrame = 1.0f / 60.0f;
 
     /// Paces frames to the wall clock instead of running flat out.
@@ -17,7 +18,8 @@ public:
     /// Called after every frame with the frame index; return false to stop early.
     std::function<bool(uint64_t)> afterFrame;
 
-    /// Steps `scene` until `seconds` of game time have passed; returns the frames run.
+    /// Steps `scene` until `seconds` of game time have passed (none for zero or less); returns the
+    /// frames run.
     uint64_t Run(Scene& scene, double seconds);
     /// Longest wall time one frame took in the last Run, in seconds.
     double worstFrameSeconds() const { return worstFrame_; }

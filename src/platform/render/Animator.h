@@ -20,9 +20,11 @@ public:
     /// State played from the start whenever the animator comes alive; empty: keep the current.
     std::string defaultState;
 
+    /// Sets a bool parameter.
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     /// The parameter's value; false for one never set.
     bool GetBool(const std::string& name) const;
+    /// Every parameter set so far.
     const std::map<std::string, bool>& bools() const { return bools_; }
 
     /// Declares a state's length in seconds (0: never ends) and whether it loops.

@@ -14,6 +14,7 @@ public:
     float opacity = 0.35f;
     /// World height of the ground the disc lies on.
     float groundHeight = 0.0f;
+    /// Drawn only while true.
     bool enabled = true;
 };
 

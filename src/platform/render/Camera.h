@@ -12,8 +12,9 @@ class Camera : public Component {
 public:
     /// Vertical field of view in degrees.
     float fieldOfView = 60.0f;
-    /// Nearest and farthest distances drawn.
+    /// Nearest distance drawn.
     float nearClipPlane = 0.3f;
+    /// Farthest distance drawn.
     float farClipPlane = 1000.0f;
     /// The screen in pixels (portrait phone by default).
     Vec2 screenSize{540.0f, 960.0f};

@@ -1,6 +1,6 @@
 #pragma once
-/// A cloth (a car-wash curtain) and the capsules it must not pass through. The list is plain
-/// data indexed by whoever registers there; entries may be empty.
+/// A hanging cloth and the capsules it must not pass through. The list is plain data indexed by
+/// whoever registers there; entries may be empty.
 
 #include <vector>
 

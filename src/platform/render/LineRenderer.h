@@ -1,5 +1,5 @@
 #pragma once
-/// A polyline of constant width through a list of points (hoses, cables, guides).
+/// A polyline of constant width through a list of points (ropes, cables, guides).
 
 #include <vector>
 
@@ -14,8 +14,10 @@ public:
     std::vector<Vec3> positions;
     /// Width in world units.
     float width = 0.1f;
+    /// Whether `positions` are world points (true) or local to the object.
     bool useWorldSpace = true;
 
+    /// Number of points.
     int positionCount() const { return static_cast<int>(positions.size()); }
     /// Resizes the list; new points start at the origin.
     void SetPositionCount(int n) { positions.resize(n > 0 ? static_cast<size_t>(n) : 0u); }

@@ -12,13 +12,16 @@ enum class MeshShape { Box, Cylinder, Cone, Wedge, Sphere, RoundedBox, Capsule, 
 
 class MeshRenderer : public Renderer {
 public:
+    /// A unit box with no material.
     MeshRenderer() = default;
+    /// A shape of `size` drawn with `mat`, centred at `offset`.
     MeshRenderer(MeshShape shape, const Vec3& size, Material* mat = nullptr,
                  const Vec3& offset = Vec3(0.0f))
         : shape(shape), offset(offset), size(size) {
         material = mat;
     }
 
+    /// The built-in shape drawn.
     MeshShape shape = MeshShape::Box;
     /// Centre of the shape in the object's local space.
     Vec3 offset{0.0f};

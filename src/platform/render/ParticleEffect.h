@@ -1,6 +1,6 @@
 #pragma once
-/// A puff emitter (exhaust, steam, mood bubbles). Puffs are not simulated: each one is a pure
-/// function of its emission time, so the state is just when the effect played and stopped, and
+/// A puff emitter (smoke, steam, a bubble over an object). Puffs are not simulated: each one is a
+/// pure function of its emission time, so the state is just when the effect played and stopped, and
 /// a headless run keeps nothing but those times.
 
 #include <vector>

@@ -14,8 +14,11 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    /// The object it is attached to.
     GameObject* gameObject() const { return owner_; }
+    /// The object's placement.
     Transform& transform() const;
+    /// The scene of the object.
     Scene& scene() const;
 
     /// Called when the owner's active-in-hierarchy state changes (engine components use it).

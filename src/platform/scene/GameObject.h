@@ -23,35 +23,45 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    /// Found by Find and FindChild; need not be unique.
     std::string name;
     /// Compared exactly.
     std::string tag;
     /// Physics layer, 0..31.
     int layer = 0;
 
+    /// Its placement.
     Transform& transform() { return transform_; }
+    /// Its placement, read-only.
     const Transform& transform() const { return transform_; }
+    /// The scene that owns it.
     Scene& scene() const { return *scene_; }
+    /// A checked reference that turns null once the object is destroyed.
     Handle<GameObject> handle() const { return {scene_, index_, generation_}; }
 
+    /// Its own active flag.
     bool activeSelf() const { return activeSelf_; }
+    /// Active itself and every ancestor active (and the scene begun).
     bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Sets the own flag; hooks of everything below run as its hierarchy state changes.
     void SetActive(bool active);
     /// True once Destroy was called on it or an ancestor.
     bool destroyPending() const { return destroyPending_; }
 
+    /// Its parent, or nullptr for a root.
     GameObject* parent() const { return parent_; }
+    /// Number of direct children.
     int childCount() const { return static_cast<int>(children_.size()); }
     /// The i-th child, or nullptr when out of range.
     GameObject* child(int i) const;
+    /// Its index among its parent's children (or among the roots).
     int siblingIndex() const;
-    /// Moves the object under `newParent` (nullptr: a root), keeping its world placement when asked.
+    /// Moves the object under `newParent` (nullptr: a root); may keep its world placement.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     /// First descendant (depth first) with this name.
     GameObject* FindChild(const std::string& childName) const;
 
-    /// Adds a component; on an active object of a running scene its load and activation hooks run now.
+    /// Adds a component; on an active object of a running scene its hooks run at once.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -59,12 +69,14 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    /// Its first component of type T, or nullptr.
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
+    /// The first T on it or below it, depth first; inactive children only when asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (auto* t = GetComponent<T>()) return t;
@@ -74,20 +86,25 @@ public:
         }
         return nullptr;
     }
+    /// The first T on it or on an ancestor, nearest first.
     template <typename T>
     T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_)
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
+    /// Appends every T on it and below it, depth first; inactive children unless told not to.
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (const auto& ch : children_)
-            if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren(out, includeInactive);
+            if (includeInactive || ch->activeSelf_)
+                ch->GetComponentsInChildren(out, includeInactive);
     }
+    /// Its components in the order they were added.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Its children in order.
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
 
 private:

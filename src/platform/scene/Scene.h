@@ -36,8 +36,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     /// Creates an active object under `parent` (nullptr: a root). Builders that add several
-    /// behaviours which look at each other create the root with active = false and activate it last.
-    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr, bool active = true);
+    /// behaviours which look at each other create the root inactive and activate it last.
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr,
+                             bool active = true);
     /// Destroys the object and its subtree at the end of the frame.
     void Destroy(GameObject* obj);
     /// Resolves a handle; nullptr when the object is gone.
@@ -45,6 +46,7 @@ public:
 
     /// Runs load, activation and start hooks of everything active. Call once, after building.
     void Begin();
+    /// True once Begin has run.
     bool begun() const { return begun_; }
     /// True while the scene is being freed; no game hooks may run then.
     bool tearingDown() const { return tearingDown_; }
@@ -60,10 +62,15 @@ public:
     /// Frames completed.
     uint64_t frameCount() const { return frame_; }
 
+    /// The scene's one generator; the only randomness game code may use.
     Random& random() { return random_; }
+    /// The device services handed to the behaviours.
     Services& services() { return services_; }
+    /// Delayed and repeating calls.
     TimerQueue& timers() { return timers_; }
+    /// Running routines.
     RoutineRunner& routines() { return routines_; }
+    /// Every tween of the scene.
     TweenEngine& tweens() { return tweens_; }
 
     /// Adds an engine system stepped by the frame; the scene owns it and frees it after every
@@ -82,6 +89,7 @@ public:
         return nullptr;
     }
 
+    /// Top-level objects in creation order.
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     /// First object with this name, depth first over the roots.
     GameObject* Find(const std::string& name) const;

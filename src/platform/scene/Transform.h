@@ -11,8 +11,11 @@ class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
+    /// Position in the parent's space.
     Vec3 localPosition{0.0f};
+    /// Rotation relative to the parent.
     Quat localRotation = QuatIdentity();
+    /// Scale along the local axes.
     Vec3 localScale{1.0f};
 
     /// World position.
@@ -25,15 +28,20 @@ public:
     void SetRotation(const Quat& q);
     /// World Euler angles in degrees.
     Vec3 eulerAngles() const { return ToEuler(rotation()); }
+    /// Turns the object to world Euler angles in degrees.
     void SetEulerAngles(const Vec3& e) { SetRotation(Euler(e)); }
     /// Local Euler angles in degrees.
     Vec3 localEulerAngles() const { return ToEuler(localRotation); }
+    /// Sets the local rotation from Euler angles in degrees.
     void SetLocalEulerAngles(const Vec3& e) { localRotation = Euler(e); }
     /// Product of the scales up the chain (no shear).
     Vec3 lossyScale() const;
 
+    /// World direction of local +Z.
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    /// World direction of local +X.
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    /// World direction of local +Y.
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
 
     /// Local point to world.
@@ -46,6 +54,7 @@ public:
     /// Turns so that forward points at `target`.
     void LookAt(const Vec3& target, const Vec3& up = Vec3(0, 1, 0));
 
+    /// The object it places.
     GameObject* gameObject() const { return owner_; }
 
 private:

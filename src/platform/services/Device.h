@@ -14,8 +14,11 @@ public:
     virtual bool IsNetworkReachable() const = 0;
     /// Opens a link in the browser, the store or the mail app.
     virtual void OpenURL(const std::string& url) = 0;
+    /// A short, light vibration.
     virtual void HapticLight() = 0;
+    /// A stronger vibration.
     virtual void HapticMedium() = 0;
+    /// Asks the display loop for `fps` frames per second.
     virtual void SetTargetFrameRate(int fps) = 0;
 };
 

@@ -11,25 +11,34 @@ class logger;
 
 namespace fc {
 
+/// Severity of a log line.
 enum class LogLevel { Info, Warning, Error };
 
+/// One kept line.
 struct LogLine {
+    /// Its severity.
     LogLevel level;
+    /// Its text.
     std::string text;
 };
 
 class Log {
 public:
     /// A log named `name`; `toConsole` writes to standard error, `capture` keeps every line.
-    explicit Log(const std::string& name = "forecourt", bool toConsole = true, bool capture = false);
+    explicit Log(const std::string& name = "forecourt", bool toConsole = true,
+                 bool capture = false);
     ~Log();
+    /// Writes an information line.
     void Info(const std::string& text);
+    /// Writes a warning line.
     void Warning(const std::string& text);
+    /// Writes an error line.
     void Error(const std::string& text);
     /// Lines kept so far (empty unless capturing).
     const std::vector<LogLine>& lines() const { return lines_; }
     /// True when some kept line at `level` contains `needle`.
     bool Contains(LogLevel level, const std::string& needle) const;
+    /// Forgets the kept lines.
     void ClearCaptured() { lines_.clear(); }
 
 private:

@@ -14,13 +14,21 @@ class TextShaper;
 class MainQueue;
 
 struct Services {
+    /// Developer log; the scene supplies a quiet one when none is given.
     Log* log = nullptr;
+    /// The app's save folder.
     Storage* storage = nullptr;
+    /// Language, network, links, haptics and frame rate.
     Device* device = nullptr;
+    /// Advertising.
     AdService* ads = nullptr;
+    /// The store's rating prompt.
     RatingService* rating = nullptr;
+    /// Local notifications.
     NotificationService* notifications = nullptr;
+    /// Event analytics.
     AnalyticsService* analytics = nullptr;
+    /// Right-to-left shaping of label text.
     TextShaper* shaper = nullptr;
     /// Completions of work done off the main thread, drained by the frame.
     MainQueue* mainQueue = nullptr;

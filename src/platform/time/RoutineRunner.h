@@ -29,6 +29,7 @@ public:
     void StopAll();
     /// Number of routines of `owner` still waiting.
     int CountOf(const Behaviour* owner) const;
+    /// Routines held now.
     size_t size() const { return entries_.size(); }
 
 private:

@@ -16,11 +16,13 @@ public:
     void Add(Behaviour* owner, std::function<void()> fn, double now, double delay, double interval);
     /// Removes every pending call of `owner`.
     void Cancel(const Behaviour* owner);
+    /// True while `owner` has a call that has not run (or, repeating, not been cancelled).
     bool HasPending(const Behaviour* owner) const;
     /// Drops every pending call (scene teardown).
     void Clear() { entries_.clear(); }
     /// Runs the calls due at `now`.
     void RunDue(double now);
+    /// Calls held now.
     size_t size() const { return entries_.size(); }
 
 private:

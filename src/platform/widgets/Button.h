@@ -10,7 +10,9 @@ namespace fc {
 
 class Button : public Component {
 public:
+    /// Takes clicks only while true.
     bool interactable = true;
+    /// Click listeners, run in order.
     std::vector<std::function<void()>> onClick;
     /// Runs the listeners if the button is interactable and its object is active.
     void Click();

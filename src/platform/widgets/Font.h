@@ -6,6 +6,7 @@
 namespace fc {
 
 struct Font {
+    /// The name the game refers to it by ("latin", "arabic", ...).
     std::string name;
     /// Absolute path of the font file (found at start-up).
     std::string file;

@@ -10,6 +10,7 @@ namespace fc {
 
 class Image : public Component {
 public:
+    /// Tint and transparency of the image.
     Color color{};
     /// Name of the picture drawn (the renderer knows how to draw each name).
     std::string sprite;

@@ -11,8 +11,11 @@ namespace fc {
 
 class TextLabel : public Component {
 public:
+    /// The text, with inline <color=...> markup.
     std::string text;
+    /// Font asset; none draws with the default font.
     const Font* font = nullptr;
+    /// Colour of the text outside markup.
     Color color{};
     /// Text height in canvas units (screen) or world units (world labels).
     float fontSize = 36.0f;
@@ -21,7 +24,7 @@ public:
 /// A label of the screen-space interface.
 class Label : public TextLabel {};
 
-/// A label standing in the 3D scene (zone titles and prices).
+/// A label standing in the 3D scene.
 class WorldLabel : public TextLabel {};
 
 }  // namespace fc
