@@ -8,8 +8,8 @@
 #include "core/GameManager.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/render/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -26,13 +26,12 @@ namespace fc::station {
 namespace {
 
 // The progress square rises 35.4 / carpan local units per second while the price is paid; for
-// the prices of the pacing table that is 61.97 to 62.44 units over the whole payment. Its climb
-// must not be longer: a square still below the top when the last coins go stops with the
-// balance at 0 and the zone never opens (a fresh start pays its 100 coins into the first zone
-// and is stuck for good). 61.9 units reach the top on the step of the last payment, and the
-// zone opens on the next. Its parent scales the climb down to a post beside the pad.
+// the prices of the pacing table that is 61.97 to 62.44 units over the whole payment. The climb
+// is a little longer, so that the last coins are paid before the square reaches the top (a zone
+// opens as soon as it does, paid or not); once paid off the square climbs on whatever the
+// balance. Its parent scales the climb down to a post beside the pad.
 constexpr float kSquareTop = -0.2f;
-constexpr float kSquareStart = -62.1f;
+constexpr float kSquareStart = -62.9f;
 constexpr float kSquareX = -0.2f;
 constexpr float kSquareZ = 0.2f;
 constexpr float kProgressScale = 0.1f;
@@ -132,7 +131,8 @@ AreaRef FindArea(Scene& scene, Station& st, const std::string& name, GameObject*
         GameObject* worker = BuildWorker(scene, w, area);
         GameObject* spot1 = PlaceAt(scene, workers, w.name + ".WaitingArea", w.waitingArea);
         GameObject* spot2 = PlaceAt(scene, workers, w.name + ".WaitingArea2", w.waitingArea2);
-        st.workers.push_back({w.name, w.role, worker, worker->GetComponent<aiscript>(), spot1, spot2});
+        st.workers.push_back(
+            {w.name, w.role, worker, worker->GetComponent<aiscript>(), spot1, spot2});
         return {area.root, nullptr, area.ghostMaterial};
     }
     return {};

@@ -24,6 +24,9 @@ namespace fc {
 
 namespace {
 
+// The rewarded ad that pays the penalty fund out.
+constexpr int kFundReward = 4;
+
 // The interface and the game state meet here, once both exist.
 void WireInterface(Station& st) {
     GameManager& gm = *st.gm;
@@ -35,7 +38,7 @@ void WireInterface(Station& st) {
     gm.kazananger = ui.fundAmount;
     AdManager* ads = st.ads;
     ui.countdownButton->interactable = false;
-    ui.countdownButton->onClick.push_back([ads] { ads->ShowRewardedAd(4); });
+    ui.countdownButton->onClick.push_back([ads] { ads->ShowRewardedAd(kFundReward); });
     ui.fundOpen->onClick.push_back([&gm] { gm.OnClick_Punish(); });
     ui.fundClose->onClick.push_back([&gm] { gm.OnClick_Close(); });
     for (const auto& fx : ui.coinEffects->gameObject()->children())
@@ -51,7 +54,8 @@ void WireWorkers(Station& st) {
         float best = 1e9f;
         for (const StationWorker& w : st.workers) {
             if (w.role != "pompaci") continue;
-            const float d = glm::distance(w.root->transform().position(), s.root->transform().position());
+            const float d =
+                glm::distance(w.root->transform().position(), s.root->transform().position());
             if (d < best) {
                 best = d;
                 s.pump->aiscript = w.ai;

@@ -14,10 +14,10 @@ namespace station {
 void BuildGround(Scene& scene, Station& st);
 /// The route markers of the road.
 void BuildRoadMarkers(Scene& scene, Station& st);
-/// Game state, save file, ads, localisation and the attendant with its camera.
-void BuildCore(Scene& scene, Station& st, const StationOptions& options);
 /// The screen interface: labels, countdown, joystick, dim panel, coin effects.
 void BuildInterface(Scene& scene, Station& st);
+/// Game state, save file, ads, localisation and the attendant with its camera.
+void BuildCore(Scene& scene, Station& st, const StationOptions& options);
 /// The nine service slots with their markers, zones, coin spots and equipment.
 void BuildSlots(Scene& scene, Station& st);
 /// The car wash: lane markers, bay, barrier, zones and coin spot.

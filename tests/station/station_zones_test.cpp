@@ -1,5 +1,6 @@
 // Buying areas on the built station: standing on a zone's pad pays exactly its price before the
-// progress square reaches the top and the area opens, for the cheapest and the dearest zone.
+// progress square reaches the top, and the area opens, for every zone, also when the price takes
+// the last coin of the balance.
 
 #include <gtest/gtest.h>
 
@@ -11,30 +12,25 @@
 namespace fc::test {
 namespace {
 
-struct ZoneCase {
-    int zone;
-    int balance;
-};
-
-class ZonePurchase : public ::testing::TestWithParam<ZoneCase> {};
+class ZonePurchase : public ::testing::TestWithParam<int> {};
 
 TEST_P(ZonePurchase, StandingOnThePadPaysThePriceAndOpensTheArea) {
-    const ZoneCase c = GetParam();
+    const int zone = GetParam();
     StationData d = ShippedStation();
-    d.startLevel = c.zone;
+    d.startLevel = zone;
     d.spawnInterval = 1000;
     StationWorld w(d);
     Station& st = *w.st;
     w.scene.Begin();
     w.Run(0.1f);
-    st.gm->Coin(c.balance);  // reveals the zone
-    StationZone& z = st.zones[static_cast<size_t>(c.zone)];
-    ASSERT_TRUE(z.root->activeSelf());
+    StationZone& z = st.zones[static_cast<size_t>(zone)];
     const int price = z.ac->totalReduction;
+    st.gm->Coin(price);  // exactly enough; the change reveals the zone
+    ASSERT_TRUE(z.root->activeSelf());
     st.attendant.body->SetPosition(z.root->transform().position());
-    ASSERT_TRUE(w.RunUntil([&] { return st.gm->level == c.zone + 1; }, 30.0f)) << "never opened";
+    ASSERT_TRUE(w.RunUntil([&] { return st.gm->level == zone + 1; }, 30.0f)) << "never opened";
     EXPECT_EQ(z.ac->totalReduction, 0) << "the whole price is paid before the area opens";
-    EXPECT_EQ(st.gm->Coin(), c.balance - price);
+    EXPECT_EQ(st.gm->Coin(), 0);
     EXPECT_TRUE(z.area->activeSelf());
     EXPECT_TRUE(z.area->child(0)->activeSelf()) << "the real area is shown";
     if (z.slot) {
@@ -42,8 +38,7 @@ TEST_P(ZonePurchase, StandingOnThePadPaysThePriceAndOpensTheArea) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, ZonePurchase,
-                         ::testing::Values(ZoneCase{0, 100}, ZoneCase{5, 600}, ZoneCase{12, 1500}));
+INSTANTIATE_TEST_SUITE_P(Zones, ZonePurchase, ::testing::Range(0, kZoneCount));
 
 }  // namespace
 }  // namespace fc::test
