@@ -60,8 +60,15 @@ NavBox ToNav(const BoxSpec& b) {
     return n;
 }
 
+// Walkers only need to find their way between islands, pumps and zones; a 0.3 cell keeps the
+// gaps between islands open while building the whole forecourt in a fraction of the time and
+// memory a finer grid takes.
+constexpr float kNavCellSize = 0.3f;
+
 void BuildNavigation(Scene& scene, Station& st) {
-    NavMeshBuilder nav;
+    NavMeshSettings settings;
+    settings.cellSize = kNavCellSize;
+    NavMeshBuilder nav(settings);
     for (const SurfaceSpec& s : st.data.surfaces) {
         NavBox ground;
         ground.center = Vec3(s.center.x, -kGroundThickness * 0.5f, s.center.y);
