@@ -191,7 +191,12 @@ void CarMovement::OnEnable() {
     moveSpeed = kCruise;
     yikaticak = DrawKind();
     hedef = nullptr;
-    if (cg) cg->popmacikis = nullptr;
+    if (cg) {
+        cg->popmacikis = nullptr;
+        // A mood clock may still have marked the previous customer angry after it paid; a new
+        // customer starts content, or it would hand half its fare to the penalty fund.
+        cg->anger = 0;
+    }
     ChooseModel();
     benzinlikbuldu = false;
 }

@@ -213,12 +213,14 @@ TEST(CarRelease, ResetsTheTripButNotTheDrivingFlags) {
     m.aa = someMarker;
     m.targetRotationY = 42.0f;
     car.body->popmacikis = someMarker;
+    car.body->anger = 1;  // set late by a mood clock after the last customer paid
     m.pt->gameObject()->parent()->SetActive(true);
     car.root->SetActive(true);
     EXPECT_EQ(m.moveSpeed, -10.0f);
     EXPECT_EQ(m.hedef, nullptr);
     EXPECT_FALSE(m.benzinlikbuldu);
     EXPECT_EQ(car.body->popmacikis, nullptr);
+    EXPECT_EQ(car.body->anger, 0);
     EXPECT_FALSE(m.pt->gameObject()->parent()->activeSelf());
     // Left as the car had them when it left the road.
     EXPECT_TRUE(m.hareketsiz);
