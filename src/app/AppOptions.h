@@ -28,8 +28,11 @@ struct AppOptions {
     RunSpeed speed = RunSpeed::Max;
     /// Where the autopilot's JSON report goes; empty: none written.
     std::string report;
-    /// Log lines also go to standard error.
+    /// Info lines also go to standard error.
     bool verbose = false;
+    /// Warnings and errors go to standard error (the command line turns this on; tests leave
+    /// it off to keep their output quiet).
+    bool consoleWarnings = false;
 };
 
 }  // namespace fc

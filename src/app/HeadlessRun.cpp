@@ -33,6 +33,7 @@ void PrintViolations(const RunReport& r) {
 int RunHeadless(const AppOptions& options) {
     AppOptions opt = options;
     if (opt.dataDir.empty()) opt.dataDir = DefaultDataFolder();
+    opt.consoleWarnings = true;
     HeadlessSession session(opt);
     std::string error;
     if (!session.Start(&error)) {

@@ -19,7 +19,8 @@ long PeakMemoryKiB() {
 }
 
 HeadlessSession::HeadlessSession(const AppOptions& options)
-    : options_(options), platform_(options.dataDir, options.verbose) {
+    : options_(options), platform_(options.dataDir, options.verbose || options.consoleWarnings) {
+    if (!options.verbose) platform_.log.SetConsoleLevel(LogLevel::Warning);
     platform_.shaper = &shaper_;
     platform_.device.networkReachable = !options.offline;
 }

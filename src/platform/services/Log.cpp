@@ -33,6 +33,14 @@ void Log::Write(LogLevel level, const std::string& text) {
     if (capture_) lines_.push_back({level, text});
 }
 
+void Log::SetConsoleLevel(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: logger_->set_level(spdlog::level::info); break;
+        case LogLevel::Warning: logger_->set_level(spdlog::level::warn); break;
+        case LogLevel::Error: logger_->set_level(spdlog::level::err); break;
+    }
+}
+
 bool Log::Contains(LogLevel level, const std::string& needle) const {
     for (const auto& l : lines_)
         if (l.level == level && l.text.find(needle) != std::string::npos) return true;

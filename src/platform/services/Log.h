@@ -40,6 +40,8 @@ public:
     bool Contains(LogLevel level, const std::string& needle) const;
     /// Forgets the kept lines.
     void ClearCaptured() { lines_.clear(); }
+    /// Lines below `level` no longer reach standard error (they are still kept when capturing).
+    void SetConsoleLevel(LogLevel level);
 
 private:
     void Write(LogLevel level, const std::string& text);
