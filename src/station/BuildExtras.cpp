@@ -7,10 +7,12 @@
 #include "core/GameManager.h"
 #include "core/GameReward.h"
 #include "core/kasa.h"
+#include "platform/render/MusicSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextLabel.h"
+#include "platform/widgets/Toggle.h"
 #include "station/BuildHelpers.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
@@ -79,10 +81,20 @@ void BuildCat(Scene& scene, Station& st) {
     PlaceAt(scene, nullptr, "CatTarget", st.data.catTarget, 0.0f);
 }
 
+// The music loop plays while this object is active; the settings' music switch mutes it.
+void BuildMusic(Scene& scene, Station& st) {
+    auto* music = scene.CreateObject("Music")->AddComponent<MusicSource>();
+    if (Toggle* toggle = st.ui.music) {
+        music->mute = !toggle->isOn();
+        toggle->AddListener([music](bool on) { music->mute = !on; });
+    }
+}
+
 }  // namespace
 
 void BuildExtras(Scene& scene, Station& st) {
     BuildCashDesks(scene, st);
+    BuildMusic(scene, st);
     BuildLiftStations(scene, st);
     BuildCat(scene, st);
     // The tutorial arrow points at the first pump's zone until the first nozzle is taken.

@@ -17,6 +17,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextLabel.h"
+#include "platform/render/MusicSource.h"
+#include "platform/widgets/Toggle.h"
 #include "service/Wash.h"
 #include "station/StationFixture.h"
 #include "ui/LanguageManager.h"
@@ -182,6 +184,20 @@ TEST_F(Built, VisibleThingsHaveMaterials) {
             continue;
         EXPECT_NE(m->material, nullptr) << m->gameObject()->name;
     }
+}
+
+TEST_F(Built, MusicPlaysFromTheStartAndTheMusicSwitchMutesIt) {
+    GameObject* obj = w.scene.Find("Music");
+    ASSERT_NE(obj, nullptr);
+    auto* music = obj->GetComponent<MusicSource>();
+    ASSERT_NE(music, nullptr);
+    w.scene.Begin();
+    EXPECT_TRUE(obj->activeInHierarchy());
+    EXPECT_FALSE(music->mute);
+    st.ui.music->SetIsOn(false);
+    EXPECT_TRUE(music->mute);
+    st.ui.music->SetIsOn(true);
+    EXPECT_FALSE(music->mute);
 }
 
 TEST(StationBuild, AfterBeginTheFirstZoneShowsAndLabelsSpeakTheLanguage) {
