@@ -75,18 +75,18 @@ const ModelLook kLooks[] = {
     {"cybertruck", CarModel::cybertruck, 1.3f, false},
 };
 
-MeshRenderer* AddShell(Scene& scene, GameObject* model, const CarModelSpec& spec, float cabin) {
-    const Vec3 size(spec.size.x * 0.9f, 1.3f, spec.size.z * 0.95f);
+MeshRenderer* AddShell(Scene& scene, GameObject* model, const CarModelSpec& entry, float cabin) {
+    const Vec3 size(entry.size.x * 0.9f, 1.3f, entry.size.z * 0.95f);
     auto* shell = model->AddComponent<MeshRenderer>(MeshShape::RoundedBox, size, nullptr,
-                                                    Vec3(0.0f, 1.2f, spec.center.z));
-    GameObject* top = Child(scene, model, "Cabin", Vec3(0.0f, 1.85f + cabin * 0.5f, spec.center.z));
+                                                    Vec3(0.0f, 1.2f, entry.center.z));
+    GameObject* top = Child(scene, model, "Cabin", Vec3(0.0f, 1.85f + cabin * 0.5f, entry.center.z));
     top->AddComponent<MeshRenderer>(MeshShape::RoundedBox,
                                     Vec3(size.x * 0.8f, cabin, size.z * 0.45f), Mat(scene, kGlass));
     return shell;
 }
 
-GameObject* AddSensor(Scene& scene, GameObject* model, const CarModelSpec& spec, CarMovement* car) {
-    const float front = spec.center.z - spec.size.z * 0.5f;
+GameObject* AddSensor(Scene& scene, GameObject* model, const CarModelSpec& entry, CarMovement* car) {
+    const float front = entry.center.z - entry.size.z * 0.5f;
     GameObject* sensor = Child(scene, model, "Sensor", Vec3(0.0f, 1.2f, front - 1.5f));
     auto* box = sensor->AddComponent<BoxCollider>();
     box->isTrigger = true;
@@ -95,9 +95,9 @@ GameObject* AddSensor(Scene& scene, GameObject* model, const CarModelSpec& spec,
     return sensor;
 }
 
-void AddWheels(Scene& scene, GameObject* model, const CarModelSpec& spec, CarProperties* props) {
-    const float front = spec.center.z - spec.size.z * 0.5f + 2.0f;
-    const float rear = spec.center.z + spec.size.z * 0.5f - 2.0f;
+void AddWheels(Scene& scene, GameObject* model, const CarModelSpec& entry, CarProperties* props) {
+    const float front = entry.center.z - entry.size.z * 0.5f + 2.0f;
+    const float rear = entry.center.z + entry.size.z * 0.5f - 2.0f;
     const Vec3 at[4] = {
         {-2.2f, 0.6f, front}, {2.2f, 0.6f, front}, {-2.2f, 0.6f, rear}, {2.2f, 0.6f, rear}};
     const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
@@ -115,8 +115,8 @@ void AddWheels(Scene& scene, GameObject* model, const CarModelSpec& spec, CarPro
     props->solarka = Child(scene, model, "solarka", at[3] + Vec3(0.4f, 0.0f, 0.0f));
 }
 
-void AddExhaust(Scene& scene, GameObject* model, const CarModelSpec& spec, CarProperties* props) {
-    const float rear = spec.center.z + spec.size.z * 0.5f;
+void AddExhaust(Scene& scene, GameObject* model, const CarModelSpec& entry, CarProperties* props) {
+    const float rear = entry.center.z + entry.size.z * 0.5f;
     for (int i = 0; i < 2; ++i) {
         GameObject* e = Child(scene, model, i == 0 ? "Exhaust1" : "Exhaust2",
                               Vec3(i == 0 ? -1.2f : 1.2f, 0.5f, rear));
@@ -129,22 +129,22 @@ void AddExhaust(Scene& scene, GameObject* model, const CarModelSpec& spec, CarPr
 }
 
 GameObject* AddModel(Scene& scene, GameObject* root, const ModelLook& look, CarMovement* car) {
-    const CarModelSpec spec = ModelSpec(look.model);
+    const CarModelSpec entry = ModelSpec(look.model);
     GameObject* model = Child(scene, root, look.name, Vec3(0.0f), false);
     auto* props = model->AddComponent<CarProperties>();
     props->cm = car;
-    props->mr = AddShell(scene, model, spec, look.cabinHeight);
+    props->mr = AddShell(scene, model, entry, look.cabinHeight);
     // The electric body keeps one finish; it still has a list so its cap parts are placed.
     props->mats = look.model == CarModel::cybertruck ? std::vector<Material*>{Mat(scene, kSteel)}
                                                      : Paints(scene);
     auto* capsule = model->AddComponent<CapsuleCollider>();
-    capsule->radius = spec.size.x * 0.5f;
-    capsule->height = spec.size.z;
-    capsule->center = spec.center + Vec3(0.0f, 0.5f, 0.0f);
+    capsule->radius = entry.size.x * 0.5f;
+    capsule->height = entry.size.z;
+    capsule->center = entry.center + Vec3(0.0f, 0.5f, 0.0f);
     capsule->SetEnabled(false);  // data for the cloths only; the body box does the physics
-    props->onkisim = AddSensor(scene, model, spec, car);
-    AddWheels(scene, model, spec, props);
-    if (look.exhaust) AddExhaust(scene, model, spec, props);
+    props->onkisim = AddSensor(scene, model, entry, car);
+    AddWheels(scene, model, entry, props);
+    if (look.exhaust) AddExhaust(scene, model, entry, props);
     props->pompapos = Vec3(0.0f, 0.0f, 0.0f);
     props->yuvarlakpos = Vec3(-1.5f, -1.2f, 0.0f);
     return model;
