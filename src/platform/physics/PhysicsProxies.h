@@ -14,8 +14,17 @@
 namespace fc {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 struct BodyProxy;
+
+/// One object of a collider's parent chain as its pose was last read from it.
+struct ChainLink {
+    const GameObject* object = nullptr;
+    Vec3 localPosition{0.0f};
+    Quat localRotation = QuatIdentity();
+    Vec3 localScale{1.0f};
+};
 
 struct ColliderProxy {
     Collider* collider = nullptr;
@@ -27,6 +36,19 @@ struct ColliderProxy {
     ColliderShape shape;
     Vec3 position{0.0f};
     Quat rotation = QuatIdentity();
+    /// What the pose was read from: the collider's centre and its chain up to the root; the
+    /// world scale found on the way. A pose is only read again when one of them changed.
+    Vec3 readCenter{0.0f};
+    std::vector<ChainLink> chain;
+    Vec3 lossyScale{1.0f};
+    /// Bodies registry version the body was looked up at.
+    uint64_t bodiesVersion = 0;
+    /// Bumped (from the world's counter) whenever the pose or the query object changes; the
+    /// static solid remembers the pose version it was last put at.
+    uint64_t poseVersion = 0;
+    uint64_t queryVersion = 0;
+    uint64_t queryPoseVersion = 0;
+    uint64_t staticPoseVersion = 0;
     std::shared_ptr<btConvexShape> btShape;
     /// Its object in the query world (every collider has one), and the group it went in with.
     btCollisionObject queryObject;

@@ -6,6 +6,7 @@
 
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderPose.h"
 #include "platform/physics/ContactDelivery.h"
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/QueryWorld.h"
@@ -72,10 +73,23 @@ BodyProxy* PhysicsWorld::FindBody(const Collider& c) const {
     return nullptr;
 }
 
-void PhysicsWorld::ReadPose(ColliderProxy& p) const {
-    const Transform& t = p.collider->transform();
-    p.position = t.TransformPoint(p.collider->center);
-    p.rotation = t.rotation();
+bool PhysicsWorld::ReadPose(ColliderProxy& p) {
+    const PoseRead read = ReadColliderPose(p);
+    if (read.chainObjects) p.bodiesVersion = 0;  // its body may be another now
+    if (read.moved) p.poseVersion = nextVersion_++;
+    PlaceInQuery(p, false);
+    return read.reread;
+}
+
+void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd) {
+    if (readd) {
+        query_->Readd(p);
+    } else if (p.queryPoseVersion == p.poseVersion || !query_->SetPose(p)) {
+        p.queryPoseVersion = p.poseVersion;
+        return;
+    }
+    p.queryPoseVersion = p.poseVersion;
+    p.queryVersion = nextVersion_++;
 }
 
 void PhysicsWorld::Register(Collider& c) {
@@ -87,9 +101,12 @@ void PhysicsWorld::Register(Collider& c) {
     p.id = c.id_;
     p.body = FindBody(c);
     p.trigger = c.isTrigger;
-    p.shape = c.WorldShape(c.transform().lossyScale());
+    ReadColliderPose(p);
+    p.poseVersion = p.queryPoseVersion = nextVersion_++;
+    p.queryVersion = nextVersion_++;
+    p.bodiesVersion = bodiesVersion_;
+    p.shape = c.WorldShape(p.lossyScale);
     p.btShape = MakeBulletShape(p.shape);
-    ReadPose(p);
     query_->Add(p);
     AttachToSolver(p);
     c.proxy_ = &p;
@@ -125,6 +142,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
     rb.proxy_ = body.get();
     bodyByObject_.emplace(rb.gameObject(), body.get());
     bodies_.push_back(std::move(body));
+    ++bodiesVersion_;
     // Colliders that now belong to it move over at the next sync.
 }
 
@@ -142,6 +160,7 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
     if (at != bodyByObject_.end() && at->second == b) bodyByObject_.erase(at);
     rb.proxy_ = nullptr;
     rb.world_ = nullptr;
+    ++bodiesVersion_;
     std::erase_if(bodies_, [b](const auto& x) { return x.get() == b; });
 }
 
@@ -151,7 +170,6 @@ void PhysicsWorld::Teleport(Rigidbody& rb) {
     for (auto& p : colliders_) {
         if (p->body != b) continue;
         ReadPose(*p);
-        query_->SetPose(*p);
     }
 }
 
@@ -166,6 +184,7 @@ void PhysicsWorld::AttachToSolver(ColliderProxy& p) {
         p.body->dirty = true;
     } else {
         solver_->AddStatic(p);
+        p.staticPoseVersion = p.poseVersion;
     }
 }
 
@@ -181,28 +200,32 @@ void PhysicsWorld::DetachFromSolver(ColliderProxy& p) {
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p) {
     Collider& c = *p.collider;
-    BodyProxy* body = FindBody(c);
-    const ColliderShape shape = c.WorldShape(c.transform().lossyScale());
+    const PoseRead read = ReadColliderPose(p);
+    if (read.chainObjects) p.bodiesVersion = 0;
+    if (read.moved) p.poseVersion = nextVersion_++;
+    // The body only changes with the chain's objects or the set of bodies.
+    BodyProxy* body = p.body;
+    if (p.bodiesVersion != bodiesVersion_) {
+        body = FindBody(c);
+        p.bodiesVersion = bodiesVersion_;
+    }
+    const ColliderShape shape = c.WorldShape(p.lossyScale);
     const bool reshaped = !(shape == p.shape);
     const bool restructured = p.stale || reshaped || body != p.body || c.isTrigger != p.trigger;
     if (restructured) DetachFromSolver(p);
     const std::shared_ptr<btConvexShape> previous = p.btShape;  // alive until nothing uses it
     p.body = body;
     p.trigger = c.isTrigger;
-    ReadPose(p);
     if (reshaped) {
         p.shape = shape;
         p.btShape = MakeBulletShape(shape);
     }
-    if (reshaped || (body != nullptr) != p.queryBodyGroup) {
-        query_->Readd(p);
-    } else {
-        query_->SetPose(p);
-    }
+    PlaceInQuery(p, reshaped || (body != nullptr) != p.queryBodyGroup);
     if (restructured) {
         AttachToSolver(p);
-    } else if (!p.body && !p.trigger) {
+    } else if (!p.body && !p.trigger && p.staticPoseVersion != p.poseVersion) {
         solver_->MoveStatic(p);
+        p.staticPoseVersion = p.poseVersion;
     }
 }
 
@@ -210,55 +233,72 @@ void PhysicsWorld::RefreshDynamicPoses() {
     for (auto& p : colliders_) {
         if (!p->body || p->body->kinematic) continue;
         ReadPose(*p);
-        query_->SetPose(*p);
     }
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& p : colliders_) {
+    for (auto& p : colliders_)
         ReadPose(*p);
-        query_->SetPose(*p);
-    }
 }
 
 void PhysicsWorld::FindTouchingPairs(std::vector<TouchingPair>& out, bool solidsOnly) {
-    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> candidates;
-    query_->CandidatePairs(candidates);
-    for (auto [a, b] : candidates) {
+    candidates_.clear();
+    query_->CandidatePairs(candidates_);
+    for (auto [a, b] : candidates_) {
         if (!a || !b) continue;
         const std::optional<ContactKind> kind = Classify(*a, *b);
         if (!kind || (solidsOnly && *kind != ContactKind::Collision)) continue;
         if (a->id > b->id) std::swap(a, b);
         TouchingPair pair{a->id, b->id, *kind, Vec3(0.0f), Vec3(0.0f)};
-        // Triggers count a true overlap and need no contact point; solids may rest a hair apart.
-        const bool touching =
-            *kind == ContactKind::Trigger
-                ? query_->Overlapping(*a, *b)
-                : query_->Touching(*a, *b, kSolidContactSlop, pair.point, pair.normal);
-        if (touching) out.push_back(pair);
+        if (TestPair(*a, *b, pair)) out.push_back(pair);
     }
+}
+
+bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair) {
+    // The exact test only depends on the two query objects: while neither changed, the last
+    // answer stands.
+    PairMemo& memo = pairMemo_[(static_cast<uint64_t>(a.id) << 32) | b.id];
+    memo.step = step_;
+    if (memo.versionA == a.queryVersion && memo.versionB == b.queryVersion &&
+        memo.pair.kind == pair.kind) {
+        pair = memo.pair;
+        return memo.touching;
+    }
+    // Triggers count a true overlap and need no contact point; solids may rest a hair apart.
+    const bool touching = pair.kind == ContactKind::Trigger
+                              ? query_->Overlapping(a, b)
+                              : query_->Touching(a, b, kSolidContactSlop, pair.point, pair.normal);
+    memo.versionA = a.queryVersion;
+    memo.versionB = b.queryVersion;
+    memo.touching = touching;
+    memo.pair = pair;
+    return touching;
 }
 
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0.0f)) return;
+    ++step_;
     for (auto& p : colliders_)
         SyncCollider(*p);
     for (auto& b : bodies_)
         solver_->Prepare(*b, dt);
     // Solids are tested as the solver meets them too: a body pushed away within the step has
     // still been hit.
-    std::vector<TouchingPair> solvedSolids;
-    FindTouchingPairs(solvedSolids, true);
+    solvedSolids_.clear();
+    FindTouchingPairs(solvedSolids_, true);
     solver_->Step(dt);
     for (auto& b : bodies_)
         solver_->Finish(*b);
     RefreshDynamicPoses();
-    std::vector<TouchingPair> touching;
-    FindTouchingPairs(touching, false);
-    touching.insert(touching.end(), solvedSolids.begin(), solvedSolids.end());
-    std::vector<ContactEvent> events;
-    contacts_.Update(std::move(touching), events);
-    Deliver(events, nullptr);
+    touching_.clear();
+    FindTouchingPairs(touching_, false);
+    touching_.insert(touching_.end(), solvedSolids_.begin(), solvedSolids_.end());
+    // Pairs that are no longer candidates are forgotten.
+    std::erase_if(pairMemo_, [this](const auto& entry) { return entry.second.step != step_; });
+    events_.clear();
+    contacts_.Update(std::move(touching_), events_);
+    touching_.clear();
+    Deliver(events_, nullptr);
 }
 
 void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* leaving) {
@@ -268,11 +308,16 @@ void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* le
         return it != known_.end() ? it->second : nullptr;
     };
     // Hooks may switch colliders off or on: resolve both sides anew for every event.
+    struct Batch {
+        ContactDelivery& d;
+        explicit Batch(ContactDelivery& delivery) : d(delivery) { d.BeginBatch(); }
+        ~Batch() { d.EndBatch(); }
+    } batch(delivery_);
     for (const ContactEvent& e : events) {
         Collider* receiver = find(e.receiver);
         Collider* other = find(e.other);
         if (!receiver || !other || !receiver->inWorld()) continue;
-        DeliverContactEvent(*receiver, *other, e);
+        delivery_.Deliver(*receiver, *other, e);
     }
 }
 

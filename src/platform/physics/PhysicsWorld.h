@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/physics/ContactDelivery.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
@@ -74,12 +76,15 @@ private:
     void Teleport(Rigidbody& rb);
 
     BodyProxy* FindBody(const Collider& c) const;
-    void ReadPose(ColliderProxy& p) const;
+    /// Reads the pose and moves the query object to it; true when the chain was read anew.
+    bool ReadPose(ColliderProxy& p);
+    void PlaceInQuery(ColliderProxy& p, bool readd);
     void SyncCollider(ColliderProxy& p);
     void AttachToSolver(ColliderProxy& p);
     void DetachFromSolver(ColliderProxy& p);
     void RefreshDynamicPoses();
     void FindTouchingPairs(std::vector<TouchingPair>& out, bool solidsOnly);
+    bool TestPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair);
     void Deliver(const std::vector<ContactEvent>& events, Collider* leaving);
 
     // Proxies are declared before the Bullet worlds so the worlds let go of them first.
@@ -88,9 +93,28 @@ private:
     std::unique_ptr<SolverWorld> solver_;
     std::unique_ptr<QueryWorld> query_;
     ContactTracker contacts_;
+    ContactDelivery delivery_;
     std::unordered_map<uint32_t, Collider*> known_;  // live colliders that have an id
     std::unordered_map<const GameObject*, BodyProxy*> bodyByObject_;  // bodies in the world
     uint32_t nextId_ = 1;
+
+    // A pair's last exact test, kept while neither query object changes.
+    struct PairMemo {
+        uint64_t versionA = 0;
+        uint64_t versionB = 0;
+        uint64_t step = 0;
+        bool touching = false;
+        TouchingPair pair;
+    };
+    std::unordered_map<uint64_t, PairMemo> pairMemo_;  // by (lower id << 32 | higher id)
+    uint64_t step_ = 0;
+    uint64_t nextVersion_ = 1;    // pose and query versions, never reused
+    uint64_t bodiesVersion_ = 1;  // bumped as rigid bodies come and go
+    // Reused every step.
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> candidates_;
+    std::vector<TouchingPair> solvedSolids_;
+    std::vector<TouchingPair> touching_;
+    std::vector<ContactEvent> events_;
 };
 
 }  // namespace fc

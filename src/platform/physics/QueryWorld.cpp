@@ -89,12 +89,13 @@ void QueryWorld::Readd(ColliderProxy& p) {
     Add(p);
 }
 
-void QueryWorld::SetPose(ColliderProxy& p) {
+bool QueryWorld::SetPose(ColliderProxy& p) {
     const btTransform pose = ToBt(p.position, p.rotation);
     const btTransform& now = p.queryObject.getWorldTransform();
-    if (pose.getOrigin() == now.getOrigin() && pose.getBasis() == now.getBasis()) return;
+    if (pose.getOrigin() == now.getOrigin() && pose.getBasis() == now.getBasis()) return false;
     p.queryObject.setWorldTransform(pose);
     world_->updateSingleAabb(&p.queryObject);
+    return true;
 }
 
 void QueryWorld::CandidatePairs(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& out) {

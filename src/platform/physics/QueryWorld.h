@@ -28,8 +28,9 @@ public:
     void Remove(ColliderProxy& p);
     /// Re-adds the object after its shape or its group (body or static) changed.
     void Readd(ColliderProxy& p);
-    /// Moves the object to the collider's synced pose (its bounds follow only when it moved).
-    void SetPose(ColliderProxy& p);
+    /// Moves the object to the collider's synced pose (its bounds follow only when it moved);
+    /// true when it moved.
+    bool SetPose(ColliderProxy& p);
     /// Pairs whose bounding boxes overlap (candidates for an exact test).
     void CandidatePairs(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& out);
     /// Exact overlap test of the two shapes (touching counts), without contact details.
