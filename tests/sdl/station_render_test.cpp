@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,8 +44,11 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
+// One folder per test process: ctest runs these tests side by side.
 std::string FreshFolder(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path dir = fs::path(::testing::TempDir()) /
+                         (name + "-" + (test ? test->name() : "") + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();
