@@ -43,20 +43,20 @@ void SetMood(MoodClock& clock, const MoodTimes& t, Scene& scene) {
 
 // Slot markers are matched by identity, not by tag; they sit under an unrotated group so that
 // their local heading (read at the exit marker) is their world heading.
-void BuildRoute(Scene& scene, const SlotSpec& spec, StationSlot& out) {
-    GameObject* route = scene.CreateObject(spec.name + ".Route");
-    out.girisyeri = MakeMarker(scene, route, spec.girisyeri, "");
-    out.pompagiris = MakeMarker(scene, route, spec.pompagiris, "");
-    out.pompadonus = MakeMarker(scene, route, spec.pompadonus, "");
-    out.pompacikis = MakeMarker(scene, route, spec.pompacikis, "");
-    out.yoladonus = MakeMarker(scene, route, spec.yoladonus, "");
+void BuildRoute(Scene& scene, const SlotSpec& def, StationSlot& out) {
+    GameObject* route = scene.CreateObject(def.name + ".Route");
+    out.girisyeri = MakeMarker(scene, route, def.girisyeri, "");
+    out.pompagiris = MakeMarker(scene, route, def.pompagiris, "");
+    out.pompadonus = MakeMarker(scene, route, def.pompadonus, "");
+    out.pompacikis = MakeMarker(scene, route, def.pompacikis, "");
+    out.yoladonus = MakeMarker(scene, route, def.yoladonus, "");
 }
 
-void BuildCoinSpot(Scene& scene, const SlotSpec& spec, StationSlot& out) {
-    GameObject* spot = PlaceBox(scene, out.root, spec.coinSpot);
-    spot->tag = CoinTag(spec.kind);
-    AddTrigger(spot, spec.coinSpot.size, Vec3(0.0f, spec.coinSpot.size.y * 0.5f, 0.0f));
-    AddShape(scene, spot, MeshShape::Plane, Vec3(spec.coinSpot.size.x, 0.1f, spec.coinSpot.size.z),
+void BuildCoinSpot(Scene& scene, const SlotSpec& def, StationSlot& out) {
+    GameObject* spot = PlaceBox(scene, out.root, def.coinSpot);
+    spot->tag = CoinTag(def.kind);
+    AddTrigger(spot, def.coinSpot.size, Vec3(0.0f, def.coinSpot.size.y * 0.5f, 0.0f));
+    AddShape(scene, spot, MeshShape::Plane, Vec3(def.coinSpot.size.x, 0.1f, def.coinSpot.size.z),
              Look::CoinSpot, Vec3(0.0f, 0.03f, 0.0f));
     out.coins = spot->AddComponent<takecoin>();
     out.coins->benzin = out.slot;
@@ -84,9 +84,9 @@ GameObject* AddCanopy(Scene& scene, AreaParts& area, const Vec3& at, float width
 }
 
 // Pump island with its pump, nozzle and hose; the pump zone and the fuel point of the slot.
-void BuildPump(Scene& scene, const SlotSpec& spec, Station& st, StationSlot& out) {
+void BuildPump(Scene& scene, const SlotSpec& def, Station& st, StationSlot& out) {
     AreaParts& a = out.area;
-    const Vec3 island = spec.equipment.size;
+    const Vec3 island = def.equipment.size;
     out.equipment = AddAreaPart(scene, a, "Island", MeshShape::Box, island, Look::Island,
                                 Vec3(0.0f, island.y * 0.5f, 0.0f));
     AddSolid(out.equipment, island)->center = Vec3(0.0f);
@@ -97,14 +97,14 @@ void BuildPump(Scene& scene, const SlotSpec& spec, Station& st, StationSlot& out
         ->lit = false;
     // The pump on the island, part of the real area; its ghost is a plain box.
     PumpSettings ps;
-    ps.position = spec.equipment.position + Vec3(0.0f, island.y, 0.0f);
-    ps.heading = spec.equipment.heading;
+    ps.position = def.equipment.position + Vec3(0.0f, island.y, 0.0f);
+    ps.heading = def.equipment.heading;
     ps.bodySize = Vec3(1.2f, 2.6f, 1.0f);
-    const Quat toPump = Euler(Vec3(0.0f, -spec.equipment.heading, 0.0f));
-    ps.zoneOffset = toPump * (spec.interact.position - ps.position);
-    ps.zoneSize = spec.interact.size;
-    ps.fuelPoint = spec.fuelPoint.position;
-    ps.fuelPointSize = spec.fuelPoint.size;
+    const Quat toPump = Euler(Vec3(0.0f, -def.equipment.heading, 0.0f));
+    ps.zoneOffset = toPump * (def.interact.position - ps.position);
+    ps.zoneSize = def.interact.size;
+    ps.fuelPoint = def.fuelPoint.position;
+    ps.fuelPointSize = def.fuelPoint.size;
     PumpParts pump = MakePump(scene, a.body, out.slot, st.gm, st.ui.haptics, nullptr, ps);
     GameObject* twin = scene.CreateObject("Pump", a.ghost);
     twin->transform().localPosition = Vec3(0.0f, island.y + ps.bodySize.y * 0.5f, 0.0f);
@@ -119,9 +119,9 @@ void BuildPump(Scene& scene, const SlotSpec& spec, Station& st, StationSlot& out
 }
 
 // Charger post with its cable hung up (idle) and off the hook (charging).
-void BuildCharger(Scene& scene, const SlotSpec& spec, StationSlot& out) {
+void BuildCharger(Scene& scene, const SlotSpec& def, StationSlot& out) {
     AreaParts& a = out.area;
-    const Vec3 base = spec.equipment.size;
+    const Vec3 base = def.equipment.size;
     out.equipment = AddAreaPart(scene, a, "Base", MeshShape::Box, base, Look::Island,
                                 Vec3(0.0f, base.y * 0.5f, 0.0f));
     AddSolid(out.equipment, base)->center = Vec3(0.0f);
@@ -144,9 +144,9 @@ void BuildCharger(Scene& scene, const SlotSpec& spec, StationSlot& out) {
 }
 
 // Lift platform (cars drive onto it), its cage, and the lift zone filled in later.
-void BuildLift(Scene& scene, const SlotSpec& spec, StationSlot& out) {
+void BuildLift(Scene& scene, const SlotSpec& def, StationSlot& out) {
     AreaParts& a = out.area;
-    const Vec3 size = spec.equipment.size;
+    const Vec3 size = def.equipment.size;
     out.equipment = AddAreaPart(scene, a, "Platform", MeshShape::Box, size, Look::Lift,
                                 Vec3(0.0f, size.y * 0.5f, 0.0f));
     GameObject* cage = scene.CreateObject("Cage", out.equipment, false);
@@ -154,42 +154,42 @@ void BuildLift(Scene& scene, const SlotSpec& spec, StationSlot& out) {
                                      LookMaterial(scene, Look::LiftCage), Vec3(0.0f, 2.0f, 0.0f));
     AddPart(scene, a.lights, "Lamp", MeshShape::Sphere, Vec3(0.5f), Look::Lift,
             Vec3(size.x * 0.5f + 1.0f, 4.0f, 0.0f));
-    GameObject* zone = PlaceBox(scene, out.root, spec.interact, false);
-    AddTrigger(zone, spec.interact.size, Vec3(0.0f, spec.interact.size.y * 0.5f, 0.0f));
+    GameObject* zone = PlaceBox(scene, out.root, def.interact, false);
+    AddTrigger(zone, def.interact.size, Vec3(0.0f, def.interact.size.y * 0.5f, 0.0f));
     AddShape(scene, zone, MeshShape::Cylinder,
-             Vec3(spec.interact.size.x, 0.05f, spec.interact.size.z), Look::Prompt,
+             Vec3(def.interact.size.x, 0.05f, def.interact.size.z), Look::Prompt,
              Vec3(0.0f, 0.05f, 0.0f));
     out.interact = zone;
 }
 
 void BuildSlot(Scene& scene, Station& st, int index, GameObject* slotsGroup, GameObject* areas) {
-    const SlotSpec& spec = st.data.slots[static_cast<size_t>(index)];
+    const SlotSpec& def = st.data.slots[static_cast<size_t>(index)];
     StationSlot& out = st.slots[static_cast<size_t>(index)];
-    out.kind = spec.kind;
-    out.root = PlaceBox(scene, slotsGroup, spec.volume);
-    AddTrigger(out.root, spec.volume.size, Vec3(0.0f, spec.volume.size.y * 0.5f, 0.0f));
+    out.kind = def.kind;
+    out.root = PlaceBox(scene, slotsGroup, def.volume);
+    AddTrigger(out.root, def.volume.size, Vec3(0.0f, def.volume.size.y * 0.5f, 0.0f));
     out.slot = out.root->AddComponent<benzin>();
     out.slot->gameManager = st.gm;
     // Closed until its area is bought.
     out.slot->SetEnabled(false);
-    BuildRoute(scene, spec, out);
+    BuildRoute(scene, def, out);
     out.slot->girisyeri = out.girisyeri;
     out.slot->pompagiris = out.pompagiris;
     out.slot->pompadonus = out.pompadonus;
     out.slot->pompacikis = out.pompacikis;
     out.slot->yoladonus = out.yoladonus;
-    out.area = MakeArea(scene, areas, spec.name + ".Area", spec.equipment.position,
-                        spec.equipment.heading, false);
-    BuildCoinSpot(scene, spec, out);
-    switch (spec.kind) {
+    out.area = MakeArea(scene, areas, def.name + ".Area", def.equipment.position,
+                        def.equipment.heading, false);
+    BuildCoinSpot(scene, def, out);
+    switch (def.kind) {
         case SlotKind::Fuel:
-            BuildPump(scene, spec, st, out);
+            BuildPump(scene, def, st, out);
             break;
         case SlotKind::Charger:
-            BuildCharger(scene, spec, out);
+            BuildCharger(scene, def, out);
             break;
         case SlotKind::Lift:
-            BuildLift(scene, spec, out);
+            BuildLift(scene, def, out);
             break;
     }
     out.slot->interact = out.interact;

@@ -49,8 +49,8 @@ WorldLabel* ZoneLabel(Scene& scene, GameObject* zone, const std::string& name, c
 }
 
 // Zone children: 0 pad, 1 progress post, 2 price, 3 title, 4 camera point.
-void BuildZoneChildren(Scene& scene, const ZoneSpec& spec, StationZone& z) {
-    const Vec3 pad = spec.pad.size;
+void BuildZoneChildren(Scene& scene, const ZoneSpec& def, StationZone& z) {
+    const Vec3 pad = def.pad.size;
     AddPart(scene, z.root, "Pad", MeshShape::Plane, Vec3(pad.x, 0.1f, pad.z), Look::ZonePad,
             Vec3(0.0f, 0.04f, 0.0f));
     GameObject* post = scene.CreateObject("Progress", z.root);
@@ -65,16 +65,16 @@ void BuildZoneChildren(Scene& scene, const ZoneSpec& spec, StationZone& z) {
     // The labels stand upright, lifted so that the ground does not cut off their lower half.
     z.price = ZoneLabel(scene, z.root, "Price", Vec3(0.0f, 1.1f, 0.0f), 1.6f,
                         Color{1.0f, 0.9f, 0.3f, 1.0f});
-    z.price->text = std::to_string(spec.price);
+    z.price->text = std::to_string(def.price);
     z.title = ZoneLabel(scene, z.root, "Title", Vec3(0.0f, 0.6f, -pad.z * 0.5f - 0.8f), 0.7f,
                         Color{1.0f, 1.0f, 1.0f, 1.0f});
     z.cameraPoint = scene.CreateObject("CameraPoint", z.root);
-    z.cameraPoint->transform().SetPosition(spec.camera);
+    z.cameraPoint->transform().SetPosition(def.camera);
 }
 
-GameObject* BuildWorker(Scene& scene, const WorkerSpec& spec, AreaParts& area) {
-    GameObject* worker = scene.CreateObject(spec.name, area.body);
-    worker->transform().SetPosition(spec.position);
+GameObject* BuildWorker(Scene& scene, const WorkerSpec& def, AreaParts& area) {
+    GameObject* worker = scene.CreateObject(def.name, area.body);
+    worker->transform().SetPosition(def.position);
     AddPart(scene, worker, "Figure", MeshShape::Capsule, Vec3(0.9f, 1.8f, 0.7f), Look::Worker,
             Vec3(0.0f, 0.9f, 0.0f));  // child 0
     AddPart(scene, worker, "SleepBubble", MeshShape::Sphere, Vec3(0.8f), Look::MoodSad,
@@ -144,18 +144,18 @@ void BuildZones(Scene& scene, Station& st) {
     GameObject* workers = scene.CreateObject("Workers");
     GameObject* state = st.gm->gameObject();
     for (size_t i = 0; i < st.data.zones.size(); ++i) {
-        const ZoneSpec& spec = st.data.zones[i];
+        const ZoneSpec& def = st.data.zones[i];
         StationZone z;
-        z.root = PlaceBox(scene, state, spec.pad, false);
-        AddTrigger(z.root, Vec3(spec.pad.size.x, 3.0f, spec.pad.size.z), Vec3(0.0f, 1.5f, 0.0f));
+        z.root = PlaceBox(scene, state, def.pad, false);
+        AddTrigger(z.root, Vec3(def.pad.size.x, 3.0f, def.pad.size.z), Vec3(0.0f, 1.5f, 0.0f));
         z.ac = z.root->AddComponent<BenzinlikAc>();
-        z.ac->totalReduction = spec.price;
-        z.ac->nextlevel = spec.nextlevel;
+        z.ac->totalReduction = def.price;
+        z.ac->nextlevel = def.nextlevel;
         z.ac->gameManager = st.gm;
         z.ac->habtictoggle = st.ui.haptics;
-        BuildZoneChildren(scene, spec, z);
+        BuildZoneChildren(scene, def, z);
         BuildCoinFlow(scene, z);
-        const AreaRef area = FindArea(scene, st, spec.opens, workers);
+        const AreaRef area = FindArea(scene, st, def.opens, workers);
         z.area = area.root;
         z.slot = area.slot;
         z.ac->benzinlikmesh = area.root;

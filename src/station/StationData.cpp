@@ -54,24 +54,24 @@ SurfaceKind ReadSurfaceKind(const StationJson& j) {
 void ReadSurfaces(const StationJson& j, StationData& d) {
     for (size_t i = 0; i < j.ArraySize(); ++i) {
         const StationJson s = j.At(i);
-        SurfaceSpec spec;
-        spec.name = s.String("name", "Surface" + std::to_string(i));
-        spec.kind = ReadSurfaceKind(s["kind"]);
-        spec.center = s["center"].Vector2();
-        spec.size = s["size"].Vector2(Vec2(1.0f));
-        spec.heading = s.Float("heading", 0.0f);
-        spec.dashed = s.Has("dashed") && s["dashed"].Bool();
-        d.surfaces.push_back(spec);
+        SurfaceSpec def;
+        def.name = s.String("name", "Surface" + std::to_string(i));
+        def.kind = ReadSurfaceKind(s["kind"]);
+        def.center = s["center"].Vector2();
+        def.size = s["size"].Vector2(Vec2(1.0f));
+        def.heading = s.Float("heading", 0.0f);
+        def.dashed = s.Has("dashed") && s["dashed"].Bool();
+        d.surfaces.push_back(def);
     }
 }
 
 void ReadMarkers(const StationJson& j, StationData& d) {
     for (size_t i = 0; i < j.ArraySize(); ++i) {
         const StationJson m = j.At(i);
-        MarkerSpec spec;
-        spec.tag = m["tag"].String();
-        spec.box = ReadBox(m, spec.tag + std::to_string(i), Vec3(8.0f, 6.0f, 1.0f));
-        d.roadMarkers.push_back(spec);
+        MarkerSpec def;
+        def.tag = m["tag"].String();
+        def.box = ReadBox(m, def.tag + std::to_string(i), Vec3(8.0f, 6.0f, 1.0f));
+        d.roadMarkers.push_back(def);
     }
 }
 
@@ -157,38 +157,38 @@ void ReadZones(const StationJson& j, StationData& d) {
     }
     for (size_t i = 0; i < n; ++i) {
         const StationJson z = j.At(i);
-        ZoneSpec spec;
-        spec.title = z["title"].String();
-        spec.price = z["price"].Int();
-        spec.nextlevel = z["nextlevel"].Int();
-        spec.pad = ReadBox(z["pad"], "Zone" + std::to_string(i), Vec3(6.0f, 1.0f, 6.0f));
-        spec.camera = z["camera"].Vector3();
-        spec.opens = z["opens"].String();
-        if (spec.title != kZoneTitles[i])
+        ZoneSpec def;
+        def.title = z["title"].String();
+        def.price = z["price"].Int();
+        def.nextlevel = z["nextlevel"].Int();
+        def.pad = ReadBox(z["pad"], "Zone" + std::to_string(i), Vec3(6.0f, 1.0f, 6.0f));
+        def.camera = z["camera"].Vector3();
+        def.opens = z["opens"].String();
+        if (def.title != kZoneTitles[i])
             z["title"].Fail(std::string("zone ") + std::to_string(i) + " must be a \"" +
                             kZoneTitles[i] + "\" (the order of the zone titles)");
-        if (spec.nextlevel != static_cast<int>(i) + 1)
+        if (def.nextlevel != static_cast<int>(i) + 1)
             z["nextlevel"].Fail("zone " + std::to_string(i) + " must lead to level " +
                                 std::to_string(i + 1));
-        if (spec.price <= 0) z["price"].Fail("a price must be above 0");
-        if (!KnownArea(d, spec.opens))
-            z["opens"].Fail("no slot, wash or worker \"" + spec.opens + "\"");
-        d.zones.push_back(spec);
+        if (def.price <= 0) z["price"].Fail("a price must be above 0");
+        if (!KnownArea(d, def.opens))
+            z["opens"].Fail("no slot, wash or worker \"" + def.opens + "\"");
+        d.zones.push_back(def);
     }
 }
 
 void ReadWorkers(const StationJson& j, StationData& d) {
     for (size_t i = 0; i < j.ArraySize(); ++i) {
         const StationJson w = j.At(i);
-        WorkerSpec spec;
-        spec.name = w["name"].String();
-        spec.role = w["role"].String();
-        if (spec.role != "pompaci" && spec.role != "yikamaci")
+        WorkerSpec def;
+        def.name = w["name"].String();
+        def.role = w["role"].String();
+        if (def.role != "pompaci" && def.role != "yikamaci")
             w["role"].Fail("a worker is a \"pompaci\" or a \"yikamaci\"");
-        spec.position = w["position"].Vector3();
-        spec.waitingArea = w["waitingArea"].Vector3();
-        spec.waitingArea2 = w.Vector3("waitingArea2", spec.waitingArea);
-        d.workers.push_back(spec);
+        def.position = w["position"].Vector3();
+        def.waitingArea = w["waitingArea"].Vector3();
+        def.waitingArea2 = w.Vector3("waitingArea2", def.waitingArea);
+        d.workers.push_back(def);
     }
 }
 
