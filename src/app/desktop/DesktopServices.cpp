@@ -12,17 +12,15 @@ DesktopServices::DesktopServices(const std::string& dataFolder, bool logToConsol
 }
 
 Services DesktopServices::services() {
-    Services s;
-    s.log = &log;
-    s.storage = &storage;
-    s.device = &device;
-    s.ads = &ads;
-    s.rating = &rating;
-    s.notifications = &notifications;
-    s.analytics = &analytics;
-    s.shaper = &shaper;
-    s.mainQueue = &mainQueue;
-    return s;
+    return {.log = &log,
+            .storage = &storage,
+            .device = &device,
+            .ads = &ads,
+            .rating = &rating,
+            .notifications = &notifications,
+            .analytics = &analytics,
+            .shaper = &shaper,
+            .mainQueue = &mainQueue};
 }
 
 }  // namespace fc

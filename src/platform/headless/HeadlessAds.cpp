@@ -90,40 +90,33 @@ void HeadlessAds::LoadBanner(const std::shared_ptr<HeadlessBanner>& banner) {
     });
 }
 
-void HeadlessAds::LoadRewarded(const std::string& unitId, const AdRequest& /*request*/,
-                               RewardedLoaded done) {
-    Record("LoadRewarded", unitId);
+template <typename Ad, typename Done>
+void HeadlessAds::LoadFullScreen(const char* op, const char* kind, const std::string& unitId,
+                                 Done done) {
+    Record(op, unitId);
     ++pendingLoads_;
+    // The outcome is fixed when the load is asked for, as a network would decide it then.
     const std::optional<AdError> error = loadError;
-    PostAfter(loadFrames, [this, unitId, error, done = std::move(done)] {
+    PostAfter(loadFrames, [this, kind, unitId, error, done = std::move(done)] {
         --pendingLoads_;
         if (!done) return;
         if (error) {
             done(nullptr, error);
             return;
         }
-        done(std::make_shared<HeadlessRewarded>(*this, alive_, unitId,
-                                                NextResponse("rewarded", unitId)),
+        done(std::make_shared<Ad>(*this, alive_, unitId, NextResponse(kind, unitId)),
              std::nullopt);
     });
 }
 
+void HeadlessAds::LoadRewarded(const std::string& unitId, const AdRequest& /*request*/,
+                               RewardedLoaded done) {
+    LoadFullScreen<HeadlessRewarded>("LoadRewarded", "rewarded", unitId, std::move(done));
+}
+
 void HeadlessAds::LoadAppOpen(const std::string& unitId, const AdRequest& /*request*/,
                               AppOpenLoaded done) {
-    Record("LoadAppOpen", unitId);
-    ++pendingLoads_;
-    const std::optional<AdError> error = loadError;
-    PostAfter(loadFrames, [this, unitId, error, done = std::move(done)] {
-        --pendingLoads_;
-        if (!done) return;
-        if (error) {
-            done(nullptr, error);
-            return;
-        }
-        done(std::make_shared<HeadlessAppOpen>(*this, alive_, unitId,
-                                               NextResponse("app open", unitId)),
-             std::nullopt);
-    });
+    LoadFullScreen<HeadlessAppOpen>("LoadAppOpen", "app open", unitId, std::move(done));
 }
 
 void HeadlessAds::Show(const std::shared_ptr<HeadlessFullScreen>& ad,

@@ -93,6 +93,9 @@ private:
     template <typename Ad, typename Call>
     void Deliver(const std::shared_ptr<Ad>& ad, Call call);
     void LoadBanner(const std::shared_ptr<HeadlessBanner>& banner);
+    /// A full-screen load of kind `Ad`, answered after `loadFrames` with the ad or `loadError`.
+    template <typename Ad, typename Done>
+    void LoadFullScreen(const char* op, const char* kind, const std::string& unitId, Done done);
     void Show(const std::shared_ptr<HeadlessFullScreen>& ad,
               std::function<void(const AdReward&)> onEarned);
     std::string NextResponse(const char* kind, const std::string& unitId);

@@ -9,17 +9,15 @@ HeadlessPlatform::HeadlessPlatform(const std::string& dataFolder, bool logToCons
       analytics(mainQueue) {}
 
 Services HeadlessPlatform::services() {
-    Services s;
-    s.log = &log;
-    s.storage = &storage;
-    s.device = &device;
-    s.ads = &ads;
-    s.rating = &rating;
-    s.notifications = &notifications;
-    s.analytics = &analytics;
-    s.shaper = shaper;
-    s.mainQueue = &mainQueue;
-    return s;
+    return {.log = &log,
+            .storage = &storage,
+            .device = &device,
+            .ads = &ads,
+            .rating = &rating,
+            .notifications = &notifications,
+            .analytics = &analytics,
+            .shaper = shaper,
+            .mainQueue = &mainQueue};
 }
 
 }  // namespace fc
