@@ -186,6 +186,7 @@ bool CarMovement::SearchSlot() {
 }
 
 void CarMovement::OnEnable() {
+    ++trip;
     if (pt && pt->gameObject()->parent()) pt->gameObject()->parent()->SetActive(false);
     ShuffleArray(benzin);
     moveSpeed = kCruise;

@@ -7,6 +7,7 @@
 /// (`Onkisim`), the slot it holds and the service behaviours write the flags below, and the
 /// frame tick acts on whatever they hold. Cars drive with negative `moveSpeed` along their own z.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     int sira = 0;
     /// Non-zero when released during VIP time: fuel customers get a luxury model.
     int viptime = 0;
+    /// Counts releases from the pool: each trip is a new customer, so anything bound to one
+    /// customer (a mood clock) can tell that its car has come back as someone else.
+    std::uint32_t trip = 0;
 
     // --- Service and model ---
     /// Service kind: 0 tyres, 3 wash, 7 electric, anything else fuel.

@@ -43,16 +43,16 @@ CarMovement* Fuel::ServedCar() const {
 }
 
 void Fuel::OnEnable() {
-    mood.Start(*this, [this] { Sad(); });
+    CarMovement* car = ServedCar();
+    mood.Start(*this, car, [this] { Sad(); });
     time = 0.0f;
     takti = false;
-    CarMovement* car = ServedCar();
     pompa = car ? car->kapak : nullptr;
     sr = car && car->fuelsprite.size() > kFuelIcon ? car->fuelsprite[kFuelIcon] : nullptr;
 }
 
 void Fuel::OnDisable() {
-    mood.Settle(*this, ServedCar());
+    mood.Settle(*this);
 }
 
 void Fuel::Update(float dt) {
@@ -65,15 +65,15 @@ void Fuel::Update(float dt) {
 }
 
 void Fuel::Sad() {
-    mood.Sad(*this, ServedCar(), [this] { Angry(); });
+    mood.Sad(*this, [this] { Angry(); });
 }
 
 void Fuel::Angry() {
-    mood.Angry(ServedCar());
+    mood.Angry();
 }
 
 void Fuel::Rearm() {
-    mood.Rearm(*this, [this] { Sad(); });
+    mood.Rearm(*this, ServedCar(), [this] { Sad(); });
 }
 
 bool Fuel::TakenBy(const FuelCarrier& c) const {

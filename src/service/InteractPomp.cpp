@@ -65,7 +65,9 @@ Fuel* InteractPomp::fuel() const {
 }
 
 void InteractPomp::OnEnable() {
-    mood.Start(*this, [this] { Sad(); });
+    // In the return phase the served car is the one that has just left; the clock watches it
+    // only until it is back in the pool.
+    mood.Start(*this, servedCar(), [this] { Sad(); });
     if (gm && !gm->pompatakti) {
         SetActive(gm->arrow, true);
         gm->AnimateArrow();
@@ -88,15 +90,15 @@ void InteractPomp::OnEnable() {
 }
 
 void InteractPomp::OnDisable() {
-    mood.Settle(*this, servedCar());
+    mood.Settle(*this);
 }
 
 void InteractPomp::Sad() {
-    mood.Sad(*this, servedCar(), [this] { Angry(); });
+    mood.Sad(*this, [this] { Angry(); });
 }
 
 void InteractPomp::Angry() {
-    mood.Angry(servedCar());
+    mood.Angry();
 }
 
 void InteractPomp::OnTriggerEnter(Collider& other) {

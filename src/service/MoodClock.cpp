@@ -10,53 +10,50 @@
 
 namespace fc {
 
-void MoodClock::Start(Behaviour& owner, std::function<void()> sad) const {
+void MoodClock::Start(Behaviour& owner, CarMovement* car, std::function<void()> sad) {
+    car_ = car;
+    trip_ = car ? car->trip : 0;
     owner.Invoke(std::move(sad), static_cast<float>(sadtimer));
 }
 
-void MoodClock::Rearm(Behaviour& owner, std::function<void()> sad) const {
+void MoodClock::Rearm(Behaviour& owner, CarMovement* car, std::function<void()> sad) {
     owner.CancelInvoke();
-    Start(owner, std::move(sad));
+    Start(owner, car, std::move(sad));
 }
 
-void MoodClock::Sad(Behaviour& owner, CarMovement* car, std::function<void()> angry) {
-    ShowFace(car, sadmat);
-    CountSad(owner, std::move(angry));
+CarMovement* MoodClock::car() const {
+    if (!car_ || car_->trip != trip_ || !car_->gameObject()->activeInHierarchy()) return nullptr;
+    return car_;
 }
 
-void MoodClock::Angry(CarMovement* car) {
-    ShowFace(car, angrymat);
-    if (car && car->cg) car->cg->anger = 1;
-    CountAngry();
-}
-
-void MoodClock::CountSad(Behaviour& owner, std::function<void()> angry) {
-    ++angrylevel;
+void MoodClock::Sad(Behaviour& owner, std::function<void()> angry) {
+    // A run without a car still counts (a step serving nobody); one whose car has gone is over.
+    CarMovement* target = car();
+    if (car_ && !target) return;
+    if (angrylevel >= kAngry) return;
+    ShowFace(target, sadmat);
+    angrylevel = kSad;
     owner.Invoke(std::move(angry), static_cast<float>(angrytimer));
 }
 
-MoodClock::Settled MoodClock::Settle(Behaviour& owner) {
-    switch (angrylevel) {
-        case 2:
-            // The angry face stays over the car until it is recycled; it pays at the exit.
-            angrylevel = 0;
-            return Settled::AngryKept;
-        case 1:
-            angrylevel = 0;
-            owner.CancelInvoke();
-            return Settled::SadHidden;
-        case 0:
-            owner.CancelInvoke();
-            return Settled::Calm;
-        default:
-            return Settled::Untouched;
-    }
+void MoodClock::Angry() {
+    CarMovement* target = car();
+    if (car_ && !target) return;
+    ShowFace(target, angrymat);
+    if (target && target->cg) target->cg->anger = 1;
+    angrylevel = kAngry;
 }
 
-MoodClock::Settled MoodClock::Settle(Behaviour& owner, CarMovement* car) {
-    const Settled row = Settle(owner);
-    if (row == Settled::SadHidden) HideBubble(car);
-    return row;
+MoodClock::Settled MoodClock::Settle(Behaviour& owner) {
+    owner.CancelInvoke();
+    const int level = angrylevel;
+    angrylevel = kCalm;
+    if (level >= kAngry) return Settled::AngryKept;
+    if (level == kSad) {
+        HideBubble(car());
+        return Settled::SadHidden;
+    }
+    return Settled::Calm;
 }
 
 GameObject* MoodClock::Bubble(const CarMovement* car) {

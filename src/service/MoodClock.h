@@ -5,9 +5,14 @@
 /// A plain value that a service behaviour embeds (the pump zone, the fuel point, the lift zone,
 /// the wash). Both stages are delayed calls of the owning behaviour, so cancelling that
 /// behaviour's delayed calls (as the lift does while a car is up) stops the clock too, and a
-/// pending stage still runs after the owner has been deactivated. The level has no ceiling: a
-/// clock re-armed while sad counts on to 2 and 3, and from 3 on deactivation leaves it alone.
+/// pending stage still runs after the owner has been deactivated.
+///
+/// Each run is bound to the car it was started for and to that car's trip: cars are pooled, so
+/// a stage that comes due after its car has gone back to the pool (or out again as a new
+/// customer) is dropped. The level is the stage reached (0, 1 or 2) and every settle cancels
+/// what is pending and starts the next customer calm.
 
+#include <cstdint>
 #include <functional>
 
 namespace fc {
@@ -19,7 +24,7 @@ class Material;
 
 class MoodClock {
 public:
-    /// Mood level: 0 calm, 1 sad, 2 angry; every stage adds one.
+    /// Mood level: 0 calm, 1 sad, 2 angry.
     int angrylevel = 0;
     /// Face of the mood bubble when sad.
     Material* sadmat = nullptr;
@@ -30,36 +35,40 @@ public:
     /// Further seconds from sad to angry.
     int angrytimer = 0;
 
-    /// Which row of the settle table a deactivation took.
+    /// Mood levels.
+    static constexpr int kCalm = 0;
+    static constexpr int kSad = 1;
+    static constexpr int kAngry = 2;
+
+    /// What a deactivation did to the customer's face.
     enum class Settled {
-        /// Level 2: back to 0, the angry face stays, pending stages stay.
+        /// Angry: the angry face stays over the car until it is recycled; it pays at the exit.
         AngryKept,
-        /// Level 1: back to 0, the bubble is hidden, pending stages are cancelled.
+        /// Sad: the bubble is hidden.
         SadHidden,
-        /// Level 0: pending stages are cancelled.
+        /// Calm: nothing to hide.
         Calm,
-        /// Any other level: nothing changes.
-        Untouched,
     };
 
-    /// Schedules `sad` on the owner after `sadtimer` seconds (the activation hook's start).
-    void Start(Behaviour& owner, std::function<void()> sad) const;
-    /// Cancels every delayed call of the owner, then starts again.
-    void Rearm(Behaviour& owner, std::function<void()> sad) const;
+    /// Binds the clock to `car`'s current trip and schedules `sad` on the owner after
+    /// `sadtimer` seconds (the activation hook's start).
+    void Start(Behaviour& owner, CarMovement* car, std::function<void()> sad);
+    /// Cancels every delayed call of the owner, then starts again for `car`.
+    void Rearm(Behaviour& owner, CarMovement* car, std::function<void()> sad);
 
-    /// The sad stage on one car: its bubble shows the sad face, then `CountSad`.
-    void Sad(Behaviour& owner, CarMovement* car, std::function<void()> angry);
-    /// The angry stage on one car: angry face, its body will pay an anger unit, `CountAngry`.
-    void Angry(CarMovement* car);
-    /// Counts the sad stage and schedules `angry` on the owner after `angrytimer` seconds.
-    void CountSad(Behaviour& owner, std::function<void()> angry);
-    /// Counts the angry stage.
-    void CountAngry() { ++angrylevel; }
+    /// The sad stage: the bound car's bubble shows the sad face and `angry` is scheduled after
+    /// `angrytimer` seconds. Dropped when the car's trip is over; an angry customer stays angry.
+    void Sad(Behaviour& owner, std::function<void()> angry);
+    /// The angry stage: angry face, and the car's body will pay an anger unit. Dropped when the
+    /// car's trip is over.
+    void Angry();
 
-    /// Applies the settle table to the level and the owner's delayed calls.
+    /// Cancels the owner's delayed calls, hides the bubble of a customer who was only sad, and
+    /// resets the level.
     Settled Settle(Behaviour& owner);
-    /// Settles, and hides `car`'s bubble when the customer was only sad.
-    Settled Settle(Behaviour& owner, CarMovement* car);
+
+    /// The car the clock was last started for, while it is still on that trip; else none.
+    CarMovement* car() const;
 
     /// Shows `car`'s mood bubble with `face`; nothing without a car.
     static void ShowFace(CarMovement* car, Material* face);
@@ -67,6 +76,10 @@ public:
     static void HideBubble(CarMovement* car);
     /// The bubble object of `car` (parent of its face renderer), or none.
     static GameObject* Bubble(const CarMovement* car);
+
+private:
+    CarMovement* car_ = nullptr;
+    std::uint32_t trip_ = 0;
 };
 
 }  // namespace fc

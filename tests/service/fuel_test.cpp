@@ -379,6 +379,81 @@ TEST(Fuelling, PumpZoneClockWatchesTheCarWhileItWaitsAndAfterItLeaves) {
     EXPECT_EQ(car.cg->anger, 0);
 }
 
+/// The pump's car goes back to the pool at the end of the road and comes out as a new customer.
+void Recycle(TestPump& p) {
+    p.car.root->SetActive(false);
+    p.car.root->SetActive(true);
+}
+
+TEST(Fuelling, ReturnPhaseClockLeavesTheCarsNextCustomerAlone) {
+    // The nozzle is never hung back; the zone's clock of the return phase was started for the
+    // customer who drove off, not for whoever that pooled car carries next.
+    FuelWorld w;
+    TestPump& p = w.pump();
+    p.zone().mood.sadtimer = 2;
+    p.zone().mood.angrytimer = 3;
+    CarMovement& car = p.movement();
+    GameObject* bubble = MoodClock::Bubble(&car);
+    w.Arrive();
+    w.Touch(w.player, p.parts.zone);
+    w.Touch(w.player, p.parts.fuelPoint);
+    ASSERT_TRUE(w.RunUntil([&] { return !FuelPointOpen(p); }, 10.5f));
+    ASSERT_TRUE(p.parts.zone->activeSelf()) << "waiting to be hung back";
+    w.Leave(w.player);
+    w.Run(1.0f);
+    Recycle(p);
+    ASSERT_EQ(p.slot->cm, &car);
+    w.Run(5.0f);  // past the zone's sad and angry times
+    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_EQ(car.cg->anger, 0) << "the new customer would hand half its fare to the fund";
+    EXPECT_EQ(p.zone().mood.angrylevel, 0);
+    w.Touch(w.player, p.parts.zone);
+    EXPECT_FALSE(p.slot->dolu);
+    EXPECT_EQ(car.cg->anger, 0);
+}
+
+TEST(Fuelling, OneSlowServiceLeavesLaterCustomersAtThatPumpCalm) {
+    // Fuel-point clock: sad 12 s after the nozzle comes or goes in, angry 30 s later.
+    FuelWorld w(1, 12, 30);
+    TestPump& p = w.pump();
+    CarMovement& car = p.movement();
+    GameObject* bubble = MoodClock::Bubble(&car);
+    auto serve = [&](float waitBeforeInsert, float awayWhileFuelling) {
+        w.Arrive();
+        w.Touch(w.player, p.parts.zone);
+        w.Run(waitBeforeInsert);
+        w.Touch(w.player, p.parts.fuelPoint);
+        if (awayWhileFuelling > 0.0f) {
+            w.Leave(w.player);
+            w.Run(awayWhileFuelling);
+            w.Touch(w.player, p.parts.fuelPoint);
+        }
+        ASSERT_TRUE(w.RunUntil([&] { return !FuelPointOpen(p); }, 10.5f));
+        w.Touch(w.player, p.parts.zone);  // hung back at once
+        ASSERT_FALSE(p.slot->dolu);
+        w.Leave(w.player);
+    };
+
+    // Slow: sad before the nozzle goes in, and sad again while the attendant is away.
+    serve(12.1f, 12.2f);
+    EXPECT_EQ(p.fuel().mood.angrylevel, 0);
+    EXPECT_FALSE(bubble->activeSelf()) << "only sad: the face goes with the service step";
+    w.Run(45.0f);
+    EXPECT_FALSE(bubble->activeSelf()) << "nothing left pending turns the leaving car sad";
+    EXPECT_EQ(car.cg->anger, 0);
+
+    // The next customers are served promptly and leave content.
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Recycle(p);
+        serve(0.0f, 0.0f);
+        w.Run(15.0f);
+        EXPECT_FALSE(bubble->activeSelf());
+        EXPECT_EQ(car.cg->anger, 0);
+        EXPECT_EQ(p.fuel().mood.angrylevel, 0);
+    }
+}
+
 TEST(Fuelling, PumpRingPulsesOnlyWhileItsZoneIsShown) {
     FuelWorld w;
     TestPump& p = w.pump();

@@ -22,18 +22,18 @@ class ClockOwner : public Behaviour {
 public:
     MoodClock mood;
     CarMovement* car = nullptr;
-    MoodClock::Settled last = MoodClock::Settled::Untouched;
+    MoodClock::Settled last = MoodClock::Settled::Calm;
 
     void OnEnable() override {
-        mood.Start(*this, [this] { Sad(); });
+        mood.Start(*this, car, [this] { Sad(); });
     }
-    void OnDisable() override { last = mood.Settle(*this, car); }
+    void OnDisable() override { last = mood.Settle(*this); }
     void Sad() {
-        mood.Sad(*this, car, [this] { Angry(); });
+        mood.Sad(*this, [this] { Angry(); });
     }
-    void Angry() { mood.Angry(car); }
+    void Angry() { mood.Angry(); }
     void Rearm() {
-        mood.Rearm(*this, [this] { Sad(); });
+        mood.Rearm(*this, car, [this] { Sad(); });
     }
 };
 
@@ -48,7 +48,8 @@ struct ClockWorld {
 
     ClockWorld(int sadtimer, int angrytimer) : scene(MakeServices(log), 3) {
         car = MakeCustomerCar(scene, nullptr, Vec3(0.0f), 0.0f);
-        step = scene.CreateObject("Step");
+        car.root->SetActive(true);
+        step = scene.CreateObject("Step", nullptr, false);
         owner = step->AddComponent<ClockOwner>();
         owner->car = car.movement;
         owner->mood.sadtimer = sadtimer;
@@ -56,6 +57,7 @@ struct ClockWorld {
         owner->mood.sadmat = &sad;
         owner->mood.angrymat = &angry;
         scene.Begin();
+        step->SetActive(true);
     }
 
     static Services MakeServices(Log& log) {
@@ -104,50 +106,45 @@ TEST(MoodClock, CancellingTheOwnersDelayedCallsStopsIt) {
     EXPECT_FALSE(w.bubbleShown());
 }
 
-TEST(MoodClock, SettlesOnDeactivationByLevel) {
+TEST(MoodClock, EverySettleCancelsWhatIsPendingAndStartsCalm) {
     using S = MoodClock::Settled;
     struct Case {
         const char* name;
         float waited;     // seconds before deactivation (sad at 2, angry at 3)
         bool rearmFirst;  // re-arm just before deactivation
-        int forcedLevel;  // -1: the level the wait gave
         S row;
-        int levelAfter;
         bool bubbleAfter;
-        bool stillPending;  // a stage is still to come after deactivation
     };
     const Case cases[] = {
-        {"calm", 1.0f, false, -1, S::Calm, 0, false, false},
-        {"sad", 2.5f, false, -1, S::SadHidden, 0, false, false},
-        {"angry", 3.5f, false, -1, S::AngryKept, 0, true, false},
-        {"angry, re-armed", 3.5f, true, -1, S::AngryKept, 0, true, true},
-        {"beyond angry", 1.0f, false, 3, S::Untouched, 3, false, true},
+        {"calm", 1.0f, false, S::Calm, false},
+        {"sad", 2.5f, false, S::SadHidden, false},
+        {"angry", 3.5f, false, S::AngryKept, true},
+        {"angry, re-armed", 3.5f, true, S::AngryKept, true},
+        {"sad, re-armed", 2.5f, true, S::SadHidden, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClockWorld w(2, 1);
         w.Run(c.waited);
         if (c.rearmFirst) w.owner->Rearm();
-        if (c.forcedLevel >= 0) w.owner->mood.angrylevel = c.forcedLevel;
+        const int angerBefore = w.anger();
         w.step->SetActive(false);
         EXPECT_EQ(w.owner->last, c.row);
-        EXPECT_EQ(w.level(), c.levelAfter);
+        EXPECT_EQ(w.level(), 0);
         EXPECT_EQ(w.bubbleShown(), c.bubbleAfter);
         if (c.bubbleAfter) {
             EXPECT_EQ(w.face(), &w.angry);
         }
-        EXPECT_EQ(w.owner->IsInvoking(), c.stillPending);
-        // Whatever is still pending runs although the step is inactive; nothing else does.
-        const int before = w.level();
+        EXPECT_FALSE(w.owner->IsInvoking());
+        // Nothing left over reaches the customer once the step is over.
         w.Run(4.0f);
-        EXPECT_EQ(w.level() > before, c.stillPending);
-        if (c.row == S::SadHidden) {
-            EXPECT_EQ(w.anger(), 0) << "the angry stage was cancelled";
-        }
+        EXPECT_EQ(w.level(), 0);
+        EXPECT_EQ(w.bubbleShown(), c.bubbleAfter);
+        EXPECT_EQ(w.anger(), angerBefore);
     }
 }
 
-TEST(MoodClock, RearmedWhileSadItCountsOnAndStopsSettling) {
+TEST(MoodClock, RearmedWhileSadTheLevelStopsAtAngry) {
     ClockWorld w(2, 1);
     w.Run(2.05f);
     ASSERT_EQ(w.level(), 1);
@@ -156,31 +153,67 @@ TEST(MoodClock, RearmedWhileSadItCountsOnAndStopsSettling) {
     EXPECT_EQ(w.level(), 1);
     EXPECT_EQ(w.anger(), 0);
     w.Run(0.6f);
-    EXPECT_EQ(w.level(), 2);
+    EXPECT_EQ(w.level(), 1) << "sad twice is still sad";
     EXPECT_EQ(w.face(), &w.sad);
     w.Run(1.0f);
-    EXPECT_EQ(w.level(), 3);
+    EXPECT_EQ(w.level(), 2);
     EXPECT_EQ(w.face(), &w.angry);
     EXPECT_EQ(w.anger(), 1);
+    // Re-armed once angry, the customer stays angry: no sad face comes back.
+    w.owner->Rearm();
+    w.Run(3.5f);
+    EXPECT_EQ(w.level(), 2);
+    EXPECT_EQ(w.face(), &w.angry);
 
     w.step->SetActive(false);
-    EXPECT_EQ(w.owner->last, MoodClock::Settled::Untouched);
-    EXPECT_EQ(w.level(), 3);
+    EXPECT_EQ(w.owner->last, MoodClock::Settled::AngryKept);
     EXPECT_TRUE(w.bubbleShown());
-    // Later activations keep counting from there; no deactivation hides the bubble any more.
+    // The next customer at this step starts from calm, and a prompt service settles calm.
+    w.car.root->SetActive(false);
+    w.car.root->SetActive(true);
     w.step->SetActive(true);
-    w.Run(2.1f);
-    EXPECT_EQ(w.level(), 4);
     w.Run(1.0f);
-    EXPECT_EQ(w.level(), 5);
     w.step->SetActive(false);
-    EXPECT_EQ(w.level(), 5);
-    EXPECT_TRUE(w.bubbleShown());
+    EXPECT_EQ(w.owner->last, MoodClock::Settled::Calm);
+    w.Run(5.0f);
+    EXPECT_FALSE(w.bubbleShown());
+    EXPECT_EQ(w.level(), 0);
+}
+
+TEST(MoodClock, AStageDueAfterItsCarWasPooledIsDropped) {
+    struct Case {
+        const char* name;
+        float pooledAt;  // sad at 2, angry at 3
+        bool releasedAgain;
+    };
+    const Case cases[] = {
+        {"pooled before sad, out again", 1.0f, true},
+        {"pooled before sad, still in the pool", 1.0f, false},
+        {"pooled while sad, out again", 2.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClockWorld w(2, 1);
+        w.Run(c.pooledAt);
+        const int levelThen = w.level();
+        w.car.root->SetActive(false);  // the "Finish" marker
+        if (c.releasedAgain) w.car.root->SetActive(true);
+        w.Run(4.0f);
+        EXPECT_EQ(w.level(), levelThen) << "no stage reached the car after it was pooled";
+        EXPECT_FALSE(w.bubbleShown());
+        EXPECT_EQ(w.anger(), 0);
+        // Settling then leaves the new customer's bubble to its own clock.
+        MoodClock::ShowFace(w.car.movement, &w.sad);
+        w.step->SetActive(false);
+        EXPECT_TRUE(w.bubbleShown());
+        EXPECT_EQ(w.level(), 0);
+    }
 }
 
 TEST(MoodClock, WithoutACarTheStagesStillCount) {
     ClockWorld w(1, 1);
     w.owner->car = nullptr;
+    w.owner->Rearm();
     w.Run(2.1f);
     EXPECT_EQ(w.level(), 2);
     EXPECT_FALSE(w.bubbleShown());
