@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Economy.h"
 #include "core/GameManager.h"
 #include "core/PlayerController.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,7 +20,7 @@ namespace fc {
 
 namespace {
 
-constexpr int kReductionPerStep = 5;
+constexpr int kReductionPerStep = economy::kZoneStepCoins;
 constexpr float kAnimationInterval = 0.2f;
 constexpr float kGhostAlpha = 0.25f;
 /// A payment step is due when the step timer reaches this share of `stepInterval`.

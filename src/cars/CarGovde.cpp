@@ -2,6 +2,7 @@
 
 #include "cars/CarMovement.h"
 #include "cars/ServiceKind.h"
+#include "core/Economy.h"
 #include "core/GameManager.h"
 #include "core/PlayerController.h"
 #include "platform/physics/Collider.h"
@@ -57,7 +58,7 @@ void CarGovde::RoadMarkers(GameObject* marker) {
     if (tag == "sagadonus") TakeHeading(marker);
     if (tag == "soladonus") {
         // A tyre customer holding a lift keeps its heading target here.
-        if (cm->yikaticak == kKindTyre && cm->benzinlikbuldu) {
+        if (cm->yikaticak == ServiceKind::Tyre && cm->benzinlikbuldu) {
             cm->aa = marker;
             return;
         }
@@ -65,7 +66,7 @@ void CarGovde::RoadMarkers(GameObject* marker) {
         TakeHeading(marker);
     }
     if (tag == "benzingiris") {
-        if (cm->yikaticak == kKindWash) return;
+        if (cm->yikaticak == ServiceKind::Wash) return;
         StopAtEntrance(marker);
     }
     if (tag == "Finish") ReturnToPool();
@@ -84,12 +85,12 @@ void CarGovde::StopAtEntrance(GameObject* marker) {
 void CarGovde::ReturnToPool() {
     cm->transform().SetPosition(cm->startpos);
     yoladonus = nullptr;
-    cm->yikaticak = kKindFuel;
+    cm->yikaticak = ServiceKind::Fuel;
     cm->gameObject()->SetActive(false);
 }
 
 void CarGovde::WashMarkers(GameObject* marker) {
-    if (cm->yikaticak != kKindWash) return;
+    if (cm->yikaticak != ServiceKind::Wash) return;
     const std::string& tag = marker->tag;
     if (tag == "yikamabekle")
         TweenSpeed(0.0f, kWashQueueStopSeconds, [this] { StopAtWashQueue(); });
@@ -115,11 +116,11 @@ void CarGovde::SlotMarkers(GameObject* marker) {
         cm->aa = marker;
     }
     if (marker == pompagiris && pompagiris) {
-        if (cm->yikaticak == kKindTyre) {
+        if (cm->yikaticak == ServiceKind::Tyre) {
             cm->targetRotationY = kTyreEntryHeading;
             SetActive(cm->onkisim, false);
         } else {
-            cm->targetRotationY = cm->yikaticak == kKindElectric ? 0.0f : kFuelEntryHeading;
+            cm->targetRotationY = cm->yikaticak == ServiceKind::Electric ? 0.0f : kFuelEntryHeading;
         }
         cm->aa = marker;
     }
@@ -131,7 +132,7 @@ void CarGovde::SlotMarkers(GameObject* marker) {
     }
     if (marker == popmacikis && popmacikis) PayAtSlotExit(marker);
     if (marker == yoladonus && yoladonus) {
-        if (cm->yikaticak == kKindTyre) {
+        if (cm->yikaticak == ServiceKind::Tyre) {
             cm->targetRotationY = kTyreBackHeading;
         } else {
             cm->targetRotationY = 0.0f;
@@ -147,14 +148,14 @@ void CarGovde::PayAtSlotExit(GameObject* marker) {
     int none = 0;
     int& units = slot ? slot->paramiktari : none;
     int& angerUnits = slot ? slot->angerparamiktari : none;
-    if (cm->yikaticak == kKindElectric) {
+    if (cm->yikaticak == ServiceKind::Electric) {
         PayUnit(spot, units, angerUnits);
         cm->targetRotationY = kElectricExitHeading;
         SetActive(cm->onkisim, true);
         cm->aa = marker;
         return;
     }
-    if (cm->yikaticak == kKindTyre) {
+    if (cm->yikaticak == ServiceKind::Tyre) {
         PayUnit(spot, units, angerUnits);
         SetActive(cm->onkisim, true);
         cm->hareketlenicek = true;
@@ -168,9 +169,9 @@ void CarGovde::PayAtSlotExit(GameObject* marker) {
         // Two piles, then the anger share of both units at once.
         const int keptAnger = anger;
         anger = 0;
-        PayUnit(spot, units, angerUnits);
-        PayUnit(spot, units, angerUnits);
-        if (keptAnger >= 1) angerUnits += 2;
+        for (int i = 0; i < economy::kLuxuryFuelUnits; ++i)
+            PayUnit(spot, units, angerUnits);
+        if (keptAnger >= 1) angerUnits += economy::kLuxuryFuelUnits;
     } else {
         PayUnit(spot, units, angerUnits);
     }

@@ -108,7 +108,8 @@ bool CarMovement::MarkerTurns(float dt) {
     if (marker == cg->pompadonus && TurnCase(rotatespeed2, true, dt)) return true;
     if (marker == cg->popmacikis && TurnCase(rotatespeed2, true, dt)) return true;
     // A tyre customer backs past this marker: its wheels stay as they are.
-    if (marker == cg->yoladonus && TurnCase(rotatespeed2, yikaticak != 0, dt)) return true;
+    if (marker == cg->yoladonus && TurnCase(rotatespeed2, yikaticak != ServiceKind::Tyre, dt))
+        return true;
     return false;
 }
 
@@ -153,10 +154,10 @@ void CarMovement::UpdateElektrikliScripts() {
 
 bool CarMovement::SearchSlot() {
     const std::vector<fc::benzin*>* open = &enabledScripts;
-    if (yikaticak == 7) {
+    if (yikaticak == ServiceKind::Electric) {
         UpdateElektrikliScripts();
         open = &elektrikliScripts;
-    } else if (yikaticak == 0) {
+    } else if (yikaticak == ServiceKind::Tyre) {
         LiftEnabledScripts();
         open = &lifts;
     } else {
@@ -202,7 +203,7 @@ void CarMovement::OnEnable() {
     benzinlikbuldu = false;
 }
 
-int CarMovement::DrawKind() {
+ServiceKind CarMovement::DrawKind() {
     const int level = gm ? gm->level : 0;
     // Asked with 1 up to level 11 and 2 from 12; both mean "an electric customer exists".
     const bool electric = ElektrikliVar(level >= 12 ? 2 : 1);
@@ -210,11 +211,11 @@ int CarMovement::DrawKind() {
 }
 
 void CarMovement::ChooseModel() {
-    if (yikaticak == kKindElectric) {
+    if (yikaticak == ServiceKind::Electric) {
         SetupModel(CarModel::cybertruck);
         return;
     }
-    if (yikaticak == kKindTyre || yikaticak == kKindWash) {
+    if (yikaticak == ServiceKind::Tyre || yikaticak == ServiceKind::Wash) {
         SetupModel(static_cast<CarModel>(scene().random().Range(0, 5)));
         ClothCollider();
         return;
@@ -269,20 +270,20 @@ void CarMovement::SetupModel(CarModel m) {
 
 bool CarMovement::LastikVar() const {
     for (const CarMovement* car : cm)
-        if (car && car->yikaticak == kKindTyre) return true;
+        if (car && car->yikaticak == ServiceKind::Tyre) return true;
     return false;
 }
 
 bool CarMovement::YikatanVar() const {
     int washers = 0;
     for (const CarMovement* car : cm)
-        if (car && car->yikaticak == kKindWash && ++washers >= 2) return true;
+        if (car && car->yikaticak == ServiceKind::Wash && ++washers >= 2) return true;
     return false;
 }
 
 bool CarMovement::ElektrikliVar(int count) const {
     for (const CarMovement* car : cm)
-        if (car && car->yikaticak == kKindElectric && ++count > 1) return true;
+        if (car && car->yikaticak == ServiceKind::Electric && ++count > 1) return true;
     return false;
 }
 

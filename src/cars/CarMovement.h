@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cars/CarModels.h"
+#include "cars/ServiceKind.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -75,8 +76,8 @@ public:
     std::uint32_t trip = 0;
 
     // --- Service and model ---
-    /// Service kind: 0 tyres, 3 wash, 7 electric, anything else fuel.
-    int yikaticak = 1;
+    /// The service this customer wants; fuel once it has left the road.
+    ServiceKind yikaticak = ServiceKind::Fuel;
     /// 2 for the electric body, 1 for the others.
     int carturu = 1;
     /// The beetle body model.
@@ -172,7 +173,7 @@ private:
     float Heading() const;
     void SetHeading(float y);
     bool SearchSlot();
-    int DrawKind();
+    ServiceKind DrawKind();
     void ChooseModel();
 
     std::vector<fc::benzin*> enabledScripts;

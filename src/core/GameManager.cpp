@@ -10,6 +10,7 @@
 
 #include "cars/BenzinlikAc.h"
 #include "core/AdManager.h"
+#include "core/Economy.h"
 #include "core/PlayerController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -21,9 +22,9 @@
 namespace fc {
 
 namespace {
-constexpr int kFundShowAt = 100;
-constexpr int kFundCap = 200;
-constexpr int kButtonBonus = 100;
+constexpr int kFundShowAt = economy::kFundShownFrom;
+constexpr int kFundCap = economy::kFundCap;
+constexpr int kButtonBonus = economy::kBonusButtonCoins;
 constexpr int kPriceLabelChild = 2;
 constexpr int kCameraPointChild = 4;
 constexpr int kCameraHolderChild = 1;

@@ -4,6 +4,7 @@
 /// 180 s after that. Below level 8 the last desk is never chosen and the offer is 100 coins;
 /// from level 8 any desk may be chosen and the offer is 350.
 
+#include "core/Economy.h"
 #include "platform/scene/Behaviour.h"
 
 namespace fc {
@@ -18,11 +19,11 @@ class UIScript;
 class GameReward : public Behaviour {
 public:
     /// From this level on every desk may be chosen and the larger reward is offered.
-    static constexpr int kBigRewardLevel = 8;
+    static constexpr int kBigRewardLevel = economy::kDeskBigRewardLevel;
     /// Coins offered below `kBigRewardLevel`.
-    static constexpr int kSmallReward = 100;
+    static constexpr int kSmallReward = economy::kDeskReward;
     /// Coins offered from `kBigRewardLevel` on.
-    static constexpr int kBigReward = 350;
+    static constexpr int kBigReward = economy::kDeskBigReward;
 
     /// The cash-desk group: its children are the desks.
     GameObject* earnmoney = nullptr;

@@ -1,6 +1,7 @@
 #include "core/LocalSaveManager.h"
 
 #include "cars/BenzinlikAc.h"
+#include "core/Economy.h"
 #include "core/GameManager.h"
 #include "core/PlayerController.h"
 #include "core/SaveData.h"
@@ -19,7 +20,7 @@ const std::string kTempName = "tempSaveData.json";
 const std::string kAsideName = "saveData.json.corrupt";
 const std::string kSavedLine = "Oyuncu verisi güvenli bir şekilde kaydedildi: ";
 const std::string kFailedLine = "Kayıt işlemi sırasında bir hata oluştu: ";
-constexpr int kFirstStartCoins = 100;
+constexpr int kFirstStartCoins = economy::kFirstStartCoins;
 // With every zone open there is no zone being bought; zone 0 stands in for it in the file.
 constexpr int kLastZone = kMaxLevel - 1;
 // The progress square keeps its x and z; only its height is saved.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Economy.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "service/Wash.h"
@@ -20,25 +21,23 @@ struct Counters {
 }  // namespace
 
 int PickUpRate(const std::string& spotTag) {
-    if (spotTag == "coinplanebenzin" || spotTag == "coinplaneelektrikli") return 50;
-    if (spotTag == "coinplanelift") return 70;
-    if (spotTag == "coinplaneyikama") return 30;
-    return 0;
+    const economy::CoinSpotRate* spot = economy::CoinSpotTagged(spotTag);
+    return spot ? spot->rate : 0;
 }
 
 void takecoin::OnTriggerEnter(Collider& other) {
     if (!other.gameObject() || other.gameObject()->tag != "Player") return;
-    const std::string& tag = gameObject()->tag;
-    const int rate = PickUpRate(tag);
-    if (rate == 0) return;
+    const economy::CoinSpotRate* spot = economy::CoinSpotTagged(gameObject()->tag);
+    if (!spot) return;
     Counters c;
-    if (tag == "coinplaneyikama") {
+    if (spot->service == ServiceKind::Wash) {
         if (wash) c = {&wash->paramiktari, &wash->angerparamiktari};
     } else if (benzin) {
         c = {&benzin->paramiktari, &benzin->angerparamiktari};
     }
     if (!c.units || *c.units < 1) return;
-    const int half = rate / 2;
+    const int rate = spot->rate;
+    const int half = spot->half();
     const int n = *c.units;
     // Anger units are counted among the coin units; more of them (a damaged save) must not turn
     // the pick-up into a charge on the balance.

@@ -2,10 +2,10 @@
 /// The trigger on a service point's coin spot: when the attendant steps on it, every coin unit
 /// waiting there is turned into coins and handed to a coin fly effect, and the counters clear.
 ///
-/// The spot's tag names the counters and the rate: "coinplanebenzin" and "coinplaneelektrikli"
-/// (a slot, 50 per unit), "coinplanelift" (a slot, 70), "coinplaneyikama" (the wash, 30); half
-/// the rate of each anger unit goes to the penalty fund instead of the balance. Anger units are
-/// among the coin units, so at most as many as those count.
+/// The spot's tag names the counters and the rate (the economy table's coin spots): the wash's
+/// tag reads the wash, every other tag the slot; half the rate of each anger unit goes to the
+/// penalty fund instead of the balance. Anger units are among the coin units, so at most as many
+/// as those count.
 
 #include <string>
 

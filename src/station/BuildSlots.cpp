@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/Economy.h"
 #include "core/takecoin.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/LineRenderer.h"
@@ -23,15 +24,7 @@ namespace fc::station {
 namespace {
 
 const char* CoinTag(SlotKind kind) {
-    switch (kind) {
-        case SlotKind::Fuel:
-            return "coinplanebenzin";
-        case SlotKind::Charger:
-            return "coinplaneelektrikli";
-        case SlotKind::Lift:
-            return "coinplanelift";
-    }
-    return "coinplanebenzin";
+    return economy::CoinSpotOf(SlotService(kind)).tag;
 }
 
 void SetMood(MoodClock& clock, const MoodTimes& t, Scene& scene) {

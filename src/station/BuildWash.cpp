@@ -1,6 +1,7 @@
 // The car wash: its lane markers (wash customers only), the bay with its barrier, the
 // confirmation and button zones, the coin spot and the tunnel's scenery.
 
+#include "core/Economy.h"
 #include "core/takecoin.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -90,7 +91,7 @@ void BuildBay(Scene& scene, Station& st, GameObject* root) {
     out.wash->arrow2 = arrow;
 
     out.coinSpot = PlaceBox(scene, root, w.coinSpot);
-    out.coinSpot->tag = "coinplaneyikama";
+    out.coinSpot->tag = economy::CoinSpotOf(ServiceKind::Wash).tag;
     AddTrigger(out.coinSpot, w.coinSpot.size, Vec3(0.0f, w.coinSpot.size.y * 0.5f, 0.0f));
     AddShape(scene, out.coinSpot, MeshShape::Plane,
              Vec3(w.coinSpot.size.x, 0.1f, w.coinSpot.size.z), Look::CoinSpot,

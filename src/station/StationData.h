@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cars/ServiceKind.h"
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
 
@@ -172,6 +173,12 @@ inline constexpr int kZoneCount = 13;
 SlotKind SlotKindAt(int index);
 /// "fuel", "charger" or "lift".
 const char* SlotKindName(SlotKind kind);
+/// The service a slot of `kind` gives: fuel, an electric charge, or tyres on the lift.
+constexpr ServiceKind SlotService(SlotKind kind) {
+    return kind == SlotKind::Charger ? ServiceKind::Electric
+           : kind == SlotKind::Lift  ? ServiceKind::Tyre
+                                     : ServiceKind::Fuel;
+}
 
 /// Parses station.json text; false with a message naming the file part when it is malformed or
 /// breaks a rule the scene relies on (nine slots in save order, thirteen zones, ...).

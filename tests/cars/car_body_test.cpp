@@ -30,7 +30,7 @@ struct BodyWorld {
     CarMovement& Release(int kind, CarModel model = CarModel::vosvos) {
         car->root->SetActive(true);
         car->movement->SetupModel(model);
-        car->movement->yikaticak = kind;
+        car->movement->yikaticak = ServiceKindOf(kind);
         return *car->movement;
     }
 
@@ -133,7 +133,7 @@ TEST(CarBody, FinishPutsTheCarBackIntoThePool) {
     b.Enter(b.Tagged("Finish"));
     EXPECT_FALSE(b.car->root->activeSelf());
     EXPECT_EQ(car.transform().position(), car.startpos);
-    EXPECT_EQ(car.yikaticak, 1);
+    EXPECT_EQ(car.yikaticak, ServiceKind::Fuel);
     EXPECT_EQ(b.car->body->yoladonus, nullptr);
 }
 

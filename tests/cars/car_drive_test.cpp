@@ -37,7 +37,7 @@ struct DriveWorld {
 
     CarMovement& Release(int kind) {
         car->root->SetActive(true);
-        car->movement->yikaticak = kind;
+        car->movement->yikaticak = ServiceKindOf(kind);
         return *car->movement;
     }
 

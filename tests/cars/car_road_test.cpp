@@ -63,7 +63,7 @@ TEST(CustomerRoad, OneCustomerFromTheRoadToThePumpAndBackToThePool) {
     EXPECT_EQ(r.w.PileCount(), 1);
     ASSERT_TRUE(r.w.RunUntil([&] { return !r.first->root->activeSelf(); }, 40.0f));
     EXPECT_EQ(a.transform().position(), Vec3(0.0f));
-    EXPECT_EQ(a.yikaticak, 1);
+    EXPECT_EQ(a.yikaticak, ServiceKind::Fuel);
     EXPECT_EQ(r.pump->paramiktari, 1) << "paid once";
 }
 

@@ -35,7 +35,7 @@ TEST_P(CensusTest, CountsEveryCarOfThePool) {
     for (int kind : c.kinds) {
         // Inactive cars count too: the census sees the whole pool.
         auto* car = scene.CreateObject("car", nullptr, false)->AddComponent<CarMovement>();
-        car->yikaticak = kind;
+        car->yikaticak = ServiceKindOf(kind);
         all.push_back(car);
     }
     CarMovement asker;
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Census, ElektrikliVarCountsFromItsArgument) {
     Scene scene;
     auto* a = scene.CreateObject("a")->AddComponent<CarMovement>();
-    a->yikaticak = 7;
+    a->yikaticak = ServiceKind::Electric;
     CarMovement asker;
     asker.cm = {a};
     EXPECT_FALSE(asker.ElektrikliVar(0));
@@ -70,7 +70,7 @@ TEST(Census, ElektrikliVarCountsFromItsArgument) {
 // --- Release from the pool ---
 
 struct Release {
-    int kind;
+    ServiceKind kind;
     GameObject* model;
 };
 
@@ -81,7 +81,7 @@ std::vector<Release> ReleaseRepeatedly(CustomerCarParts& car, int times) {
         car.root->SetActive(true);
         out.push_back({car.movement->yikaticak, ActiveModel(*car.movement)});
         car.root->SetActive(false);
-        car.movement->yikaticak = 1;  // as the "Finish" marker leaves it
+        car.movement->yikaticak = ServiceKind::Fuel;  // as the "Finish" marker leaves it
     }
     return out;
 }
@@ -123,7 +123,7 @@ TEST(CarRelease, VipFuelCustomersGetOnlyLuxuryModels) {
     std::set<GameObject*> seen;
     for (int i = 0; i < 60; ++i) {
         car.root->SetActive(true);
-        ASSERT_EQ(car.movement->yikaticak, 1);
+        ASSERT_EQ(car.movement->yikaticak, ServiceKind::Fuel);
         GameObject* m = ActiveModel(*car.movement);
         seen.insert(m);
         const CarModel model = ModelOf(*car.movement, m);
@@ -154,27 +154,27 @@ TEST(CarRelease, ElectricAlwaysCybertruckAndWashOrTyreAnyModel) {
     CarWorld w(3);
     auto& car = w.AddCar();
     auto& tyreHolder = w.AddCar();  // keeps a tyre customer in the census
-    tyreHolder.movement->yikaticak = 0;
+    tyreHolder.movement->yikaticak = ServiceKind::Tyre;
     w.scene.Begin();
     w.gm->level = 9;
     std::set<GameObject*> washOrTyreModels;
     int electric = 0;
     for (int i = 0; i < 300; ++i) {
         car.root->SetActive(true);
-        const int kind = car.movement->yikaticak;
+        const ServiceKind kind = car.movement->yikaticak;
         GameObject* m = ActiveModel(*car.movement);
         ExpectModelSetUp(car, ModelOf(*car.movement, m));
-        if (kind == 7) {
+        if (kind == ServiceKind::Electric) {
             ++electric;
             EXPECT_EQ(m, car.movement->cybertruck);
             EXPECT_EQ(car.movement->carturu, 2);
         }
-        if (kind == 3 || kind == 0) washOrTyreModels.insert(m);
-        if (kind == 3 && m == car.movement->cybertruck) {
+        if (kind == ServiceKind::Wash || kind == ServiceKind::Tyre) washOrTyreModels.insert(m);
+        if (kind == ServiceKind::Wash && m == car.movement->cybertruck) {
             EXPECT_EQ(car.movement->carturu, 2);
         }
         car.root->SetActive(false);
-        car.movement->yikaticak = 1;
+        car.movement->yikaticak = ServiceKind::Fuel;
     }
     EXPECT_GT(electric, 0);
     EXPECT_EQ(washOrTyreModels.size(), 5u);
@@ -188,15 +188,15 @@ TEST(CarRelease, KindFollowsLevelAndCensusOfThePool) {
     w.gm->level = 6;
     // No tyre customer anywhere: the next car wants tyres, the one after it does not.
     a.root->SetActive(true);
-    EXPECT_EQ(a.movement->yikaticak, 0);
+    EXPECT_EQ(a.movement->yikaticak, ServiceKind::Tyre);
     b.root->SetActive(true);
-    EXPECT_NE(b.movement->yikaticak, 0);
+    EXPECT_NE(b.movement->yikaticak, ServiceKind::Tyre);
     // The tyre customer leaves the road: it counts as fuel again.
-    a.movement->yikaticak = 1;
+    a.movement->yikaticak = ServiceKind::Fuel;
     a.root->SetActive(false);
     b.root->SetActive(false);
     b.root->SetActive(true);
-    EXPECT_EQ(b.movement->yikaticak, 0);
+    EXPECT_EQ(b.movement->yikaticak, ServiceKind::Tyre);
 }
 
 TEST(CarRelease, ResetsTheTripButNotTheDrivingFlags) {
@@ -264,12 +264,12 @@ TEST(CarRelease, OnlyWashAndTyreCustomersRegisterWithTheCloths) {
     w.scene.Begin();
     w.gm->level = 3;
     // Draw until a wash customer comes: its capsule takes index sira.
-    for (int i = 0; i < 100 && car.movement->yikaticak != 3; ++i) {
+    for (int i = 0; i < 100 && car.movement->yikaticak != ServiceKind::Wash; ++i) {
         car.root->SetActive(false);
-        car.movement->yikaticak = 1;
+        car.movement->yikaticak = ServiceKind::Fuel;
         car.root->SetActive(true);
     }
-    ASSERT_EQ(car.movement->yikaticak, 3);
+    ASSERT_EQ(car.movement->yikaticak, ServiceKind::Wash);
     ASSERT_EQ(car.movement->sira, 3);  // after the game state, the attendant and the first car
     ASSERT_EQ(cloth->capsuleColliders.size(), 4u);
     CapsuleCollider* washEntry = car.movement->cc;

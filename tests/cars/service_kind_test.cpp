@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "cars/ServiceKind.h"
 #include "platform/base/Random.h"
@@ -28,7 +29,7 @@ TEST_P(ServiceKindTest, DrawsExactlyTheseKindsUniformly) {
     constexpr int kDraws = 6000;
     std::map<int, int> counts;
     for (int i = 0; i < kDraws; ++i)
-        ++counts[DrawServiceKind(c.level, c.tyre, c.wash, c.electric, random)];
+        ++counts[DrawServiceValue(c.level, c.tyre, c.wash, c.electric, random)];
     std::set<int> seen;
     for (const auto& [kind, n] : counts)
         seen.insert(kind);
@@ -63,12 +64,27 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"level12_neither", 12, true, false, false, std::set<int>{3, 4, 5, 6, 7}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ServiceKind, DrawnNumbersStandForTheirKinds) {
+    const std::pair<int, ServiceKind> cases[] = {
+        {0, ServiceKind::Tyre}, {1, ServiceKind::Fuel},     {2, ServiceKind::Fuel},
+        {3, ServiceKind::Wash}, {4, ServiceKind::Fuel},     {5, ServiceKind::Fuel},
+        {6, ServiceKind::Fuel}, {7, ServiceKind::Electric},
+    };
+    for (const auto& [value, kind] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(ServiceKindOf(value), kind);
+    }
+    // The four kinds keep the numbers that logs and reports carry.
+    for (int value : {0, 1, 3, 7})
+        EXPECT_EQ(ServiceKindValue(ServiceKindOf(value)), value);
+}
+
 TEST(ServiceKind, SameSeedSameDraws) {
     Random a(99);
     Random b(99);
     for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(DrawServiceKind(9, true, false, false, a),
-                  DrawServiceKind(9, true, false, false, b));
+        ASSERT_EQ(DrawServiceValue(9, true, false, false, a),
+                  DrawServiceValue(9, true, false, false, b));
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_P(Route, CustomerDrivesInIsServedPaysAndLeaves) {
     EXPECT_EQ(st.wash.wash->paramiktari, 0);
     EXPECT_NEAR(glm::distance(car.root->transform().position(), spawn), 0.0f, 0.01f)
         << "back in the pool at the spawn point";
-    EXPECT_EQ(m.yikaticak, 1);
+    EXPECT_EQ(m.yikaticak, ServiceKind::Fuel);
     EXPECT_FALSE(slot.slot->dolu && slot.slot->car == car.root) << "the slot let the car go";
 }
 

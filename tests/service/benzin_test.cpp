@@ -196,7 +196,7 @@ TEST(ServiceSlot, MissionSendsTheCarOnButKeepsTheSlotTaken) {
     // The next fuel customer at the entrance cannot have it until the nozzle is hung back.
     CarMovement& n = *s.next->movement;
     s.next->root->SetActive(true);
-    n.yikaticak = 1;
+    n.yikaticak = ServiceKind::Fuel;
     n.benzin = {s.slot};
     n.hareketsiz = true;
     n.aa = s.w.Marker("entrance", "benzingiris", kAway);

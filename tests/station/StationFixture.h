@@ -101,7 +101,7 @@ inline StationData OpenStation(int interval = 1000) {
 
 /// Gives a released car the service kind a test needs, with a body model that fits it.
 inline void ForceKind(CarMovement& car, int kind, CarModel model) {
-    car.yikaticak = kind;
+    car.yikaticak = ServiceKindOf(kind);
     car.SetupModel(model);
 }
 

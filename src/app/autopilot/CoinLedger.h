@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Economy.h"
+
 namespace fc {
 
 /// One service point's coin spot as the ledger reads it.
@@ -56,7 +58,7 @@ public:
     /// A reward the player was promised must be paid within this many seconds.
     static constexpr double kRewardWindow = 3.0;
     /// The fund's ceiling while online.
-    static constexpr int kFundCap = 200;
+    static constexpr int kFundCap = economy::kFundCap;
 
     /// Reports a broken rule: a stable key (for de-duplication) and a message.
     using Report = std::function<void(const std::string& key, const std::string& message)>;

@@ -5,6 +5,7 @@
 #include "app/autopilot/TriggerBox.h"
 #include "cars/BenzinlikAc.h"
 #include "cars/CarMovement.h"
+#include "core/Economy.h"
 #include "core/GameManager.h"
 #include "fmt/format.h"
 #include "platform/scene/GameObject.h"
@@ -21,33 +22,37 @@ namespace fc {
 
 namespace {
 
-// What one coin unit pays out at each kind of spot.
-constexpr int kFuelRate = 50;
-constexpr int kChargeRate = 50;
-constexpr int kTyreRate = 70;
-constexpr int kWashRate = 30;
-// The service kind of a wash customer.
-constexpr int kWashKind = 3;
+// The ledger's name of the spots where `service`'s customers pay (the run report's keys).
+const char* SpotName(ServiceKind service) {
+    switch (service) {
+        case ServiceKind::Electric:
+            return "charge";
+        case ServiceKind::Tyre:
+            return "tyre";
+        case ServiceKind::Wash:
+            return "wash";
+        case ServiceKind::Fuel:
+            break;
+    }
+    return "fuel";
+}
+
+// Each spot's rate comes from the economy table by the service its slot gives, not from the
+// tag the game reads, so a spot tagged wrongly shows up as a mismatch.
+CoinSpot SpotOf(ServiceKind service, int index, int& units, int& anger) {
+    return {SpotName(service), index, economy::PickUpRate(service), &units, &anger};
+}
 
 std::vector<CoinSpot> SpotsOf(const Station& st) {
     std::vector<CoinSpot> spots;
     for (int i = 0; i < kSlotCount; ++i) {
-        benzin* s = st.slots[static_cast<size_t>(i)].slot;
-        if (!s) continue;
-        switch (st.slots[static_cast<size_t>(i)].kind) {
-            case SlotKind::Fuel:
-                spots.push_back({"fuel", i, kFuelRate, &s->paramiktari, &s->angerparamiktari});
-                break;
-            case SlotKind::Charger:
-                spots.push_back({"charge", i, kChargeRate, &s->paramiktari, &s->angerparamiktari});
-                break;
-            case SlotKind::Lift:
-                spots.push_back({"tyre", i, kTyreRate, &s->paramiktari, &s->angerparamiktari});
-                break;
-        }
+        const StationSlot& slot = st.slots[static_cast<size_t>(i)];
+        if (!slot.slot) continue;
+        spots.push_back(
+            SpotOf(SlotService(slot.kind), i, slot.slot->paramiktari, slot.slot->angerparamiktari));
     }
     if (Wash* w = st.wash.wash)
-        spots.push_back({"wash", kSlotCount, kWashRate, &w->paramiktari, &w->angerparamiktari});
+        spots.push_back(SpotOf(ServiceKind::Wash, kSlotCount, w->paramiktari, w->angerparamiktari));
     return spots;
 }
 
@@ -181,7 +186,7 @@ bool InvariantMonitor::Excused(const CarMovement& car) const {
     if (w.onay && w.onay->cm == &car) return true;
     if (w.wash && w.wash->cm == &car) return true;
     // A wash customer at the barrier waits for the wash, registered there or not.
-    return car.yikaticak == kWashKind &&
+    return car.yikaticak == ServiceKind::Wash &&
            InsideTrigger(w.confirm, car.gameObject()->transform().position());
 }
 
@@ -224,7 +229,8 @@ void InvariantMonitor::WatchCustomer(const CarMovement& car, CarWatch& w, float 
         Report("car-stuck-" + car.gameObject()->name,
                fmt::format("customer car {} (kind {}) has stood still for {:.0f} s at ({:.1f}, "
                            "{:.1f}) with no slot, queue or service to wait for",
-                           car.gameObject()->name, car.yikaticak, kStillLimit, p.x, p.z));
+                           car.gameObject()->name, ServiceKindValue(car.yikaticak), kStillLimit,
+                           p.x, p.z));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "cars/BenzinlikAc.h"
 #include "cars/CarMovement.h"
+#include "core/Economy.h"
 #include "core/GameManager.h"
 #include "core/GameReward.h"
 #include "core/kasa.h"
@@ -158,9 +159,12 @@ void JobFinder::CoinJobs(std::vector<Job>& out) const {
     };
     for (int i = 0; i < kSlotCount; ++i) {
         const StationSlot& s = st_.slots[static_cast<size_t>(i)];
-        if (s.slot) add(i, s.coinSpot, s.slot->paramiktari, s.kind == SlotKind::Lift ? 70 : 50);
+        if (s.slot)
+            add(i, s.coinSpot, s.slot->paramiktari, economy::PickUpRate(SlotService(s.kind)));
     }
-    if (st_.wash.wash) add(kSlotCount, st_.wash.coinSpot, st_.wash.wash->paramiktari, 30);
+    if (st_.wash.wash)
+        add(kSlotCount, st_.wash.coinSpot, st_.wash.wash->paramiktari,
+            economy::PickUpRate(ServiceKind::Wash));
     // Coins that buy the next zone once collected are worth fetching first.
     const int price = NextZonePrice();
     const int balance = Balance();
