@@ -3,8 +3,8 @@
 #include <map>
 
 #include "app/AppOptions.h"
-#include "app/DesktopRun.h"
 #include "app/HeadlessRun.h"
+#include "app/desktop/DesktopRun.h"
 
 int main(int argc, char** argv) {
     fc::AppOptions opt;

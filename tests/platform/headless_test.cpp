@@ -394,7 +394,7 @@ TEST(HeadlessAdsLifetime, AnswersQueuedForAGoneNetworkAreDroppedAndItsAdsGoInert
     std::shared_ptr<RewardedAd> kept;
     int answers = 0;
     {
-        HeadlessAds ads(queue);
+        ScriptedAds ads(queue);
         ads.LoadRewarded("r", AdRequest{},
                          [&](std::shared_ptr<RewardedAd> a, auto) { kept = std::move(a); });
         queue.Drain();
@@ -414,7 +414,7 @@ TEST(HeadlessAdsLifetime, AnswersQueuedForAGoneNetworkAreDroppedAndItsAdsGoInert
 // ---- analytics ----
 
 TEST_F(HeadlessFixture, AnalyticsCheckAnswersOnTheMainLoopAndGatesTheApp) {
-    HeadlessAnalytics& a = platform.analytics;
+    ScriptedAnalytics& a = platform.analytics;
     std::vector<DependencyStatus> answers;
     auto collect = [&](DependencyStatus s) { answers.push_back(s); };
 
@@ -443,7 +443,7 @@ TEST_F(HeadlessFixture, AnalyticsCheckAnswersOnTheMainLoopAndGatesTheApp) {
 // ---- notifications ----
 
 TEST_F(HeadlessFixture, NotificationPermissionFollowsTheUsersAnswer) {
-    HeadlessNotifications& n = platform.notifications;
+    ScriptedNotifications& n = platform.notifications;
     const std::string perm = "android.permission.POST_NOTIFICATIONS";
     EXPECT_FALSE(n.HasPermission(perm));
     n.grantOnRequest = false;
@@ -458,7 +458,7 @@ TEST_F(HeadlessFixture, NotificationPermissionFollowsTheUsersAnswer) {
 }
 
 TEST_F(HeadlessFixture, NotificationsFireOnTheDeviceClockAndCancelAllClearsBothLists) {
-    HeadlessNotifications& n = platform.notifications;
+    ScriptedNotifications& n = platform.notifications;
     n.RegisterChannel({"ch", "Channel", "first", NotificationImportance::Low});
     n.RegisterChannel({"ch", "Channel", "second", NotificationImportance::Default});
     ASSERT_NE(n.channel("ch"), nullptr);

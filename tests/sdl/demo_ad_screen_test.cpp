@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/desktop/DemoAdScreen.h"
-#include "platform/headless/HeadlessAds.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scripted/ScriptedAds.h"
 #include "platform/services/MainQueue.h"
 #include "platform/services/Services.h"
 #include "platform/widgets/Button.h"
@@ -64,7 +64,7 @@ protected:
     }
 
     MainQueue queue;
-    HeadlessAds ads{queue};
+    ScriptedAds ads{queue};
     std::unique_ptr<Scene> scene;
     DemoAdScreen* screen = nullptr;
     std::shared_ptr<RewardedAd> loaded;

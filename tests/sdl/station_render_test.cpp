@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "SdlTestSupport.h"
-#include "app/DesktopRun.h"
+#include "app/desktop/DesktopRun.h"
 #include "core/SaveData.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/physics/Rigidbody.h"
@@ -47,8 +47,8 @@ constexpr int kHeight = 960;
 // One folder per test process: ctest runs these tests side by side.
 std::string FreshFolder(const std::string& name) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path dir = fs::path(::testing::TempDir()) /
-                         (name + "-" + (test ? test->name() : "") + "-" + std::to_string(::getpid()));
+    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + (test ? test->name() : "") +
+                                                           "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir.string();

@@ -34,7 +34,7 @@ float Arrive(const Job& job) {
 
 }  // namespace
 
-Autopilot::Autopilot(Station& station, HeadlessAds& ads, InvariantMonitor& monitor, uint64_t seed)
+Autopilot::Autopilot(Station& station, ScriptedAds& ads, InvariantMonitor& monitor, uint64_t seed)
     : st_(station),
       finder_(station),
       cars_(station, station.nav ? station.nav->mesh() : nullptr),

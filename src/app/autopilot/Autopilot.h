@@ -18,7 +18,7 @@
 
 namespace fc {
 
-class HeadlessAds;
+class ScriptedAds;
 class InvariantMonitor;
 struct Station;
 
@@ -41,7 +41,7 @@ public:
 
     /// Plays `station`; ads shown by `ads` are watched and closed; rewards are announced to
     /// `monitor`; `seed` drives its own choices (never the scene's generator).
-    Autopilot(Station& station, HeadlessAds& ads, InvariantMonitor& monitor, uint64_t seed);
+    Autopilot(Station& station, ScriptedAds& ads, InvariantMonitor& monitor, uint64_t seed);
 
     /// Reads the scene and sets the joystick for the coming frame.
     void Step();

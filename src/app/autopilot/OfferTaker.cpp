@@ -4,8 +4,8 @@
 #include "core/GameManager.h"
 #include "core/GameReward.h"
 #include "core/kasa.h"
-#include "platform/headless/HeadlessAds.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scripted/ScriptedAds.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PressTarget.h"
 #include "station/Station.h"
@@ -27,7 +27,7 @@ bool Open(const GameObject* popup, float scale) {
 
 }  // namespace
 
-OfferTaker::OfferTaker(Station& station, HeadlessAds& ads, InvariantMonitor& monitor)
+OfferTaker::OfferTaker(Station& station, ScriptedAds& ads, InvariantMonitor& monitor)
     : st_(station), ads_(ads), monitor_(monitor) {}
 
 void OfferTaker::Press(GameObject* control) {

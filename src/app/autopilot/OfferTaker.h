@@ -11,7 +11,7 @@
 namespace fc {
 
 class GameObject;
-class HeadlessAds;
+class ScriptedAds;
 class InvariantMonitor;
 class kasa;
 struct Station;
@@ -27,7 +27,7 @@ public:
     /// A popup whose scale has reached this is open.
     static constexpr float kOpenScale = 0.99f;
 
-    OfferTaker(Station& station, HeadlessAds& ads, InvariantMonitor& monitor);
+    OfferTaker(Station& station, ScriptedAds& ads, InvariantMonitor& monitor);
 
     /// One frame; true while an offer or an ad has the screen (the thumb leaves the joystick).
     bool Step(float dt);
@@ -46,7 +46,7 @@ private:
     void Press(GameObject* control);
 
     Station& st_;
-    HeadlessAds& ads_;
+    ScriptedAds& ads_;
     InvariantMonitor& monitor_;
     Phase phase_ = Phase::None;
     Promise promise_ = Promise::None;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/headless/HeadlessAds.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scripted/ScriptedAds.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/PressTarget.h"
@@ -86,7 +86,7 @@ void DemoAdScreen::Close() {
     if (ads) ads->CloseShowing(true);
 }
 
-DemoAdScreen* BuildDemoAdScreen(Scene& scene, HeadlessAds& ads, const Font* font) {
+DemoAdScreen* BuildDemoAdScreen(Scene& scene, ScriptedAds& ads, const Font* font) {
     GameObject* root = scene.CreateObject("DemoAds");
     auto* rt = root->AddComponent<RectTransform>();
     rt->anchorMin = Vec2(0.0f);

@@ -11,7 +11,7 @@
 namespace fc {
 
 class GameObject;
-class HeadlessAds;
+class ScriptedAds;
 class Scene;
 struct Font;
 
@@ -21,7 +21,7 @@ public:
     static constexpr float kWatchSeconds = 5.0f;
 
     /// The network whose ads this shows.
-    HeadlessAds* ads = nullptr;
+    ScriptedAds* ads = nullptr;
     /// The covering placeholder and the banner strip (children of this object).
     GameObject* fullScreen = nullptr;
     GameObject* banner = nullptr;
@@ -37,6 +37,6 @@ private:
 
 /// Builds the placeholder as a screen widget on top of everything built so far (call after the
 /// rest of the interface, before `Scene::Begin`); `font` writes its labels.
-DemoAdScreen* BuildDemoAdScreen(Scene& scene, HeadlessAds& ads, const Font* font);
+DemoAdScreen* BuildDemoAdScreen(Scene& scene, ScriptedAds& ads, const Font* font);
 
 }  // namespace fc

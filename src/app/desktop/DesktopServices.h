@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "platform/headless/HeadlessAds.h"
-#include "platform/headless/HeadlessAnalytics.h"
-#include "platform/headless/HeadlessNotifications.h"
-#include "platform/headless/HeadlessRating.h"
+#include "platform/scripted/ScriptedAds.h"
+#include "platform/scripted/ScriptedAnalytics.h"
+#include "platform/scripted/ScriptedNotifications.h"
+#include "platform/scripted/ScriptedRating.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/services/FileStorage.h"
 #include "platform/services/FribidiShaper.h"
@@ -36,10 +36,10 @@ public:
     MainQueue mainQueue;
     FileStorage storage;
     SdlDevice device;
-    HeadlessAds ads;
-    HeadlessRating rating;
-    HeadlessNotifications notifications;
-    HeadlessAnalytics analytics;
+    ScriptedAds ads;
+    ScriptedRating rating;
+    ScriptedNotifications notifications;
+    ScriptedAnalytics analytics;
     FribidiShaper shaper;
 
     /// Pointers to all of the above, for a Scene.

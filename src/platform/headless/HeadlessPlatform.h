@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "platform/headless/HeadlessAds.h"
-#include "platform/headless/HeadlessAnalytics.h"
 #include "platform/headless/HeadlessDevice.h"
-#include "platform/headless/HeadlessNotifications.h"
-#include "platform/headless/HeadlessRating.h"
+#include "platform/scripted/ScriptedAds.h"
+#include "platform/scripted/ScriptedAnalytics.h"
+#include "platform/scripted/ScriptedNotifications.h"
+#include "platform/scripted/ScriptedRating.h"
 #include "platform/services/FileStorage.h"
 #include "platform/services/Log.h"
 #include "platform/services/MainQueue.h"
@@ -34,10 +34,10 @@ public:
     FileStorage storage;
     MainQueue mainQueue;
     HeadlessDevice device;
-    HeadlessAds ads;
-    HeadlessRating rating;
-    HeadlessNotifications notifications;
-    HeadlessAnalytics analytics;
+    ScriptedAds ads;
+    ScriptedRating rating;
+    ScriptedNotifications notifications;
+    ScriptedAnalytics analytics;
     /// The Arabic shaper, when the owner provides one.
     TextShaper* shaper = nullptr;
 

@@ -5,7 +5,7 @@
 
 namespace fc {
 
-class HeadlessRating : public RatingService {
+class ScriptedRating : public RatingService {
 public:
     void RequestReview() override { ++requests_; }
     /// Popups requested so far.

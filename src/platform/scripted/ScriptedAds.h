@@ -1,5 +1,5 @@
 #pragma once
-/// A scripted ad network for tests and headless runs.
+/// A scripted ad network: for tests and headless runs, and the desktop's demonstration ads.
 ///
 /// Loads answer through the main queue after `loadFrames` further drains (0: at the next drain),
 /// or fail with `loadError`. A shown ad stays on screen until the test closes it. Every event is
@@ -17,11 +17,11 @@
 namespace fc {
 
 class MainQueue;
-class HeadlessAdBase;
-class HeadlessBanner;
-class HeadlessFullScreen;
-class HeadlessRewarded;
-class HeadlessAppOpen;
+class ScriptedAdBase;
+class ScriptedBanner;
+class ScriptedFullScreen;
+class ScriptedRewarded;
+class ScriptedAppOpen;
 
 /// An event the test raises on a banner or on the ad being shown.
 enum class AdEvent { Paid, Impression, Clicked, Opened, Closed };
@@ -35,13 +35,13 @@ struct AdCall {
     std::string detail;
 };
 
-class HeadlessAds : public AdService {
+class ScriptedAds : public AdService {
 public:
     /// Answers and events are posted to `queue`.
-    explicit HeadlessAds(MainQueue& queue);
-    ~HeadlessAds() override;
-    HeadlessAds(const HeadlessAds&) = delete;
-    HeadlessAds& operator=(const HeadlessAds&) = delete;
+    explicit ScriptedAds(MainQueue& queue);
+    ~ScriptedAds() override;
+    ScriptedAds(const ScriptedAds&) = delete;
+    ScriptedAds& operator=(const ScriptedAds&) = delete;
 
     /// Further main-queue drains a load waits before it answers.
     int loadFrames = 0;
@@ -82,29 +82,29 @@ public:
 
 private:
     // The ads it hands out record their calls and start their shows through it.
-    friend class HeadlessAdBase;
-    friend class HeadlessBanner;
-    friend class HeadlessFullScreen;
-    friend class HeadlessRewarded;
-    friend class HeadlessAppOpen;
+    friend class ScriptedAdBase;
+    friend class ScriptedBanner;
+    friend class ScriptedFullScreen;
+    friend class ScriptedRewarded;
+    friend class ScriptedAppOpen;
     void Record(std::string op, const std::string& unitId, std::string detail = {});
     /// Posts `fn` to run after `frames` further drains, unless this network is gone by then.
     void PostAfter(int frames, std::function<void()> fn);
     template <typename Ad, typename Call>
     void Deliver(const std::shared_ptr<Ad>& ad, Call call);
-    void LoadBanner(const std::shared_ptr<HeadlessBanner>& banner);
+    void LoadBanner(const std::shared_ptr<ScriptedBanner>& banner);
     /// A full-screen load of kind `Ad`, answered after `loadFrames` with the ad or `loadError`.
     template <typename Ad, typename Done>
     void LoadFullScreen(const char* op, const char* kind, const std::string& unitId, Done done);
-    void Show(const std::shared_ptr<HeadlessFullScreen>& ad,
+    void Show(const std::shared_ptr<ScriptedFullScreen>& ad,
               std::function<void(const AdReward&)> onEarned);
     std::string NextResponse(const char* kind, const std::string& unitId);
 
     MainQueue& queue_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<AdCall> calls_;
-    std::vector<std::weak_ptr<HeadlessBanner>> banners_;
-    std::weak_ptr<HeadlessFullScreen> showing_;
+    std::vector<std::weak_ptr<ScriptedBanner>> banners_;
+    std::weak_ptr<ScriptedFullScreen> showing_;
     int pendingLoads_ = 0;
     int served_ = 0;
 };

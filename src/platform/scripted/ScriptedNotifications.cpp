@@ -1,19 +1,19 @@
-#include "platform/headless/HeadlessNotifications.h"
+#include "platform/scripted/ScriptedNotifications.h"
 
 #include <algorithm>
 
 namespace fc {
 
-bool HeadlessNotifications::HasPermission(const std::string& permission) const {
+bool ScriptedNotifications::HasPermission(const std::string& permission) const {
     return granted_.count(permission) > 0;
 }
 
-void HeadlessNotifications::RequestPermission(const std::string& permission) {
+void ScriptedNotifications::RequestPermission(const std::string& permission) {
     requests_.push_back(permission);
     if (grantOnRequest) granted_.insert(permission);
 }
 
-void HeadlessNotifications::SetPermission(const std::string& permission, bool granted) {
+void ScriptedNotifications::SetPermission(const std::string& permission, bool granted) {
     if (granted) {
         granted_.insert(permission);
     } else {
@@ -21,17 +21,17 @@ void HeadlessNotifications::SetPermission(const std::string& permission, bool gr
     }
 }
 
-void HeadlessNotifications::RegisterChannel(const NotificationChannel& channel) {
+void ScriptedNotifications::RegisterChannel(const NotificationChannel& channel) {
     channels_.push_back(channel);
 }
 
-const NotificationChannel* HeadlessNotifications::channel(const std::string& id) const {
+const NotificationChannel* ScriptedNotifications::channel(const std::string& id) const {
     for (auto it = channels_.rbegin(); it != channels_.rend(); ++it)
         if (it->id == id) return &*it;
     return nullptr;
 }
 
-int HeadlessNotifications::Schedule(const Notification& notification,
+int ScriptedNotifications::Schedule(const Notification& notification,
                                     const std::string& channelId) {
     ScheduledNotification s{nextId_++, notification, channelId,
                             clock_ + std::max(0.0, notification.fireAfterSeconds)};
@@ -40,13 +40,13 @@ int HeadlessNotifications::Schedule(const Notification& notification,
     return s.id;
 }
 
-void HeadlessNotifications::CancelAll() {
+void ScriptedNotifications::CancelAll() {
     ++cancels_;
     pending_.clear();
     shown_.clear();
 }
 
-void HeadlessNotifications::PassTime(double seconds) {
+void ScriptedNotifications::PassTime(double seconds) {
     clock_ += std::max(0.0, seconds);
     // Fire in due order so shown() reads like the phone's list.
     std::stable_sort(pending_.begin(), pending_.end(),

@@ -19,7 +19,7 @@ struct ScheduledNotification {
     double fireAt = 0;
 };
 
-class HeadlessNotifications : public NotificationService {
+class ScriptedNotifications : public NotificationService {
 public:
     /// Whether the user accepts the permission dialog.
     bool grantOnRequest = true;

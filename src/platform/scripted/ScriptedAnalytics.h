@@ -12,13 +12,13 @@ namespace fc {
 
 class MainQueue;
 
-class HeadlessAnalytics : public AnalyticsService {
+class ScriptedAnalytics : public AnalyticsService {
 public:
     /// Answers are posted to `queue`.
-    explicit HeadlessAnalytics(MainQueue& queue);
-    ~HeadlessAnalytics() override;
-    HeadlessAnalytics(const HeadlessAnalytics&) = delete;
-    HeadlessAnalytics& operator=(const HeadlessAnalytics&) = delete;
+    explicit ScriptedAnalytics(MainQueue& queue);
+    ~ScriptedAnalytics() override;
+    ScriptedAnalytics(const ScriptedAnalytics&) = delete;
+    ScriptedAnalytics& operator=(const ScriptedAnalytics&) = delete;
 
     /// The outcome the next checks report (decided when the check is asked for).
     DependencyStatus status = DependencyStatus::Available;

@@ -1,14 +1,14 @@
-#include "platform/headless/HeadlessAnalytics.h"
+#include "platform/scripted/ScriptedAnalytics.h"
 
 #include "platform/services/MainQueue.h"
 
 namespace fc {
 
-HeadlessAnalytics::HeadlessAnalytics(MainQueue& queue) : queue_(queue) {}
+ScriptedAnalytics::ScriptedAnalytics(MainQueue& queue) : queue_(queue) {}
 
-HeadlessAnalytics::~HeadlessAnalytics() = default;
+ScriptedAnalytics::~ScriptedAnalytics() = default;
 
-void HeadlessAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
+void ScriptedAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     ++checks_;
     ++pending_;
     const DependencyStatus answer = status;
@@ -22,11 +22,11 @@ void HeadlessAnalytics::CheckAndFixDependencies(std::function<void(DependencySta
     });
 }
 
-AnalyticsApp* HeadlessAnalytics::DefaultApp() {
+AnalyticsApp* ScriptedAnalytics::DefaultApp() {
     return ready_ ? &app_ : nullptr;
 }
 
-void HeadlessAnalytics::LogEvent(const std::string& name) {
+void ScriptedAnalytics::LogEvent(const std::string& name) {
     events_.push_back(name);
 }
 

@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/HeadlessAds.h"
+#include "platform/scripted/ScriptedAds.h"
 
 namespace fc {
 
 /// What every scripted ad keeps.
-class HeadlessAdBase {
+class ScriptedAdBase {
 public:
-    HeadlessAdBase(HeadlessAds& ads, std::weak_ptr<bool> alive, std::string kind,
+    ScriptedAdBase(ScriptedAds& ads, std::weak_ptr<bool> alive, std::string kind,
                    std::string unitId);
-    virtual ~HeadlessAdBase() = default;
+    virtual ~ScriptedAdBase() = default;
     /// True once Destroy was called.
     bool destroyed() const { return destroyed_; }
     const std::string& kind() const { return kind_; }
@@ -23,14 +23,14 @@ public:
 
 protected:
     /// The network, or nullptr once it is gone.
-    HeadlessAds* network() const { return alive_.expired() ? nullptr : ads_; }
+    ScriptedAds* network() const { return alive_.expired() ? nullptr : ads_; }
     /// Marks the ad destroyed and records it (once).
     void MarkDestroyed();
     std::string response_;
 
 private:
-    friend class HeadlessAds;
-    HeadlessAds* ads_;
+    friend class ScriptedAds;
+    ScriptedAds* ads_;
     std::weak_ptr<bool> alive_;
     std::string kind_;
     std::string unitId_;
@@ -38,23 +38,23 @@ private:
 };
 
 /// A scripted banner.
-class HeadlessBanner : public BannerView,
-                       public HeadlessAdBase,
-                       public std::enable_shared_from_this<HeadlessBanner> {
+class ScriptedBanner : public BannerView,
+                       public ScriptedAdBase,
+                       public std::enable_shared_from_this<ScriptedBanner> {
 public:
-    using HeadlessAdBase::HeadlessAdBase;
+    using ScriptedAdBase::ScriptedAdBase;
     void Load(const AdRequest& request) override;
     void Destroy() override { MarkDestroyed(); }
     std::string responseInfo() const override { return response_; }
 
 private:
-    friend class HeadlessAds;
+    friend class ScriptedAds;
 };
 
 /// What rewarded and app-open ads share: show state and the earned-reward callback.
-class HeadlessFullScreen : public HeadlessAdBase {
+class ScriptedFullScreen : public ScriptedAdBase {
 public:
-    using HeadlessAdBase::HeadlessAdBase;
+    using ScriptedAdBase::ScriptedAdBase;
     /// The ad's subscriptions.
     virtual FullScreenAdEvents& fullScreenEvents() = 0;
     /// True once a show has started.
@@ -64,17 +64,17 @@ protected:
     bool CanShowNow() const { return !destroyed() && !shown_ && network(); }
 
 private:
-    friend class HeadlessAds;
+    friend class ScriptedAds;
     bool shown_ = false;
     std::function<void(const AdReward&)> onEarned_;
 };
 
 /// A scripted rewarded ad.
-class HeadlessRewarded : public RewardedAd,
-                         public HeadlessFullScreen,
-                         public std::enable_shared_from_this<HeadlessRewarded> {
+class ScriptedRewarded : public RewardedAd,
+                         public ScriptedFullScreen,
+                         public std::enable_shared_from_this<ScriptedRewarded> {
 public:
-    HeadlessRewarded(HeadlessAds& ads, std::weak_ptr<bool> alive, std::string unitId,
+    ScriptedRewarded(ScriptedAds& ads, std::weak_ptr<bool> alive, std::string unitId,
                      std::string response);
     bool CanShow() const override { return CanShowNow(); }
     void Destroy() override { MarkDestroyed(); }
@@ -84,11 +84,11 @@ public:
 };
 
 /// A scripted app-open ad.
-class HeadlessAppOpen : public AppOpenAd,
-                        public HeadlessFullScreen,
-                        public std::enable_shared_from_this<HeadlessAppOpen> {
+class ScriptedAppOpen : public AppOpenAd,
+                        public ScriptedFullScreen,
+                        public std::enable_shared_from_this<ScriptedAppOpen> {
 public:
-    HeadlessAppOpen(HeadlessAds& ads, std::weak_ptr<bool> alive, std::string unitId,
+    ScriptedAppOpen(ScriptedAds& ads, std::weak_ptr<bool> alive, std::string unitId,
                     std::string response);
     bool CanShow() const override { return CanShowNow(); }
     void Destroy() override { MarkDestroyed(); }

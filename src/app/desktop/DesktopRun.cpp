@@ -1,4 +1,4 @@
-#include "app/DesktopRun.h"
+#include "app/desktop/DesktopRun.h"
 
 #include <cstdio>
 

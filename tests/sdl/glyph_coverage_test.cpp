@@ -1,6 +1,4 @@
 // Every text of every language, as a label shows it, against the font file its script uses.
-#ifdef FORECOURT_HAVE_SDL2_TTF
-
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -84,5 +82,3 @@ TEST_F(GlyphCoverageTest, CheckSeesAMissingGlyph) {
 
 }  // namespace
 }  // namespace fc
-
-#endif

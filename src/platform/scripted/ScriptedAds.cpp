@@ -1,8 +1,8 @@
-#include "platform/headless/HeadlessAds.h"
+#include "platform/scripted/ScriptedAds.h"
 
 #include <algorithm>
 
-#include "platform/headless/HeadlessAdObjects.h"
+#include "platform/scripted/ScriptedAdObjects.h"
 #include "platform/services/MainQueue.h"
 
 namespace fc {
@@ -22,24 +22,24 @@ const char* PositionName(AdPosition p) {
 
 }  // namespace
 
-HeadlessAds::HeadlessAds(MainQueue& queue) : queue_(queue) {}
+ScriptedAds::ScriptedAds(MainQueue& queue) : queue_(queue) {}
 
-HeadlessAds::~HeadlessAds() = default;
+ScriptedAds::~ScriptedAds() = default;
 
-void HeadlessAds::Record(std::string op, const std::string& unitId, std::string detail) {
+void ScriptedAds::Record(std::string op, const std::string& unitId, std::string detail) {
     calls_.push_back({std::move(op), unitId, std::move(detail)});
 }
 
-int HeadlessAds::Count(const std::string& op) const {
+int ScriptedAds::Count(const std::string& op) const {
     return static_cast<int>(
         std::count_if(calls_.begin(), calls_.end(), [&](const AdCall& c) { return c.op == op; }));
 }
 
-std::string HeadlessAds::NextResponse(const char* kind, const std::string& unitId) {
+std::string ScriptedAds::NextResponse(const char* kind, const std::string& unitId) {
     return std::string("headless ") + kind + " ad #" + std::to_string(++served_) + " for " + unitId;
 }
 
-void HeadlessAds::PostAfter(int frames, std::function<void()> fn) {
+void ScriptedAds::PostAfter(int frames, std::function<void()> fn) {
     std::weak_ptr<bool> alive = alive_;
     // Drain runs only what was posted before it, so each re-post waits one more frame.
     queue_.Post([this, alive, frames, fn = std::move(fn)]() mutable {
@@ -53,7 +53,7 @@ void HeadlessAds::PostAfter(int frames, std::function<void()> fn) {
 }
 
 template <typename Ad, typename CallFn>
-void HeadlessAds::Deliver(const std::shared_ptr<Ad>& ad, CallFn call) {
+void ScriptedAds::Deliver(const std::shared_ptr<Ad>& ad, CallFn call) {
     std::weak_ptr<Ad> weak = ad;
     PostAfter(0, [weak, call = std::move(call)] {
         std::shared_ptr<Ad> live = weak.lock();  // keeps the ad alive through its handler
@@ -62,24 +62,24 @@ void HeadlessAds::Deliver(const std::shared_ptr<Ad>& ad, CallFn call) {
     });
 }
 
-std::shared_ptr<BannerView> HeadlessAds::CreateBanner(const std::string& unitId, AdSize size,
+std::shared_ptr<BannerView> ScriptedAds::CreateBanner(const std::string& unitId, AdSize size,
                                                       AdPosition position) {
     Record("CreateBanner", unitId,
            std::to_string(size.width) + "x" + std::to_string(size.height) + " " +
                PositionName(position));
-    auto banner = std::make_shared<HeadlessBanner>(*this, alive_, "Banner", unitId);
+    auto banner = std::make_shared<ScriptedBanner>(*this, alive_, "Banner", unitId);
     std::erase_if(banners_, [](const auto& w) { return w.expired(); });
     banners_.push_back(banner);
     return banner;
 }
 
-void HeadlessAds::LoadBanner(const std::shared_ptr<HeadlessBanner>& banner) {
+void ScriptedAds::LoadBanner(const std::shared_ptr<ScriptedBanner>& banner) {
     ++pendingLoads_;
     const std::optional<AdError> error = loadError;
-    std::weak_ptr<HeadlessBanner> weak = banner;
+    std::weak_ptr<ScriptedBanner> weak = banner;
     PostAfter(loadFrames, [this, weak, error] {
         --pendingLoads_;
-        std::shared_ptr<HeadlessBanner> live = weak.lock();
+        std::shared_ptr<ScriptedBanner> live = weak.lock();
         if (!live || live->destroyed()) return;
         if (error) {
             Call(live->events.onLoadFailed, *error);
@@ -91,7 +91,7 @@ void HeadlessAds::LoadBanner(const std::shared_ptr<HeadlessBanner>& banner) {
 }
 
 template <typename Ad, typename Done>
-void HeadlessAds::LoadFullScreen(const char* op, const char* kind, const std::string& unitId,
+void ScriptedAds::LoadFullScreen(const char* op, const char* kind, const std::string& unitId,
                                  Done done) {
     Record(op, unitId);
     ++pendingLoads_;
@@ -104,22 +104,21 @@ void HeadlessAds::LoadFullScreen(const char* op, const char* kind, const std::st
             done(nullptr, error);
             return;
         }
-        done(std::make_shared<Ad>(*this, alive_, unitId, NextResponse(kind, unitId)),
-             std::nullopt);
+        done(std::make_shared<Ad>(*this, alive_, unitId, NextResponse(kind, unitId)), std::nullopt);
     });
 }
 
-void HeadlessAds::LoadRewarded(const std::string& unitId, const AdRequest& /*request*/,
+void ScriptedAds::LoadRewarded(const std::string& unitId, const AdRequest& /*request*/,
                                RewardedLoaded done) {
-    LoadFullScreen<HeadlessRewarded>("LoadRewarded", "rewarded", unitId, std::move(done));
+    LoadFullScreen<ScriptedRewarded>("LoadRewarded", "rewarded", unitId, std::move(done));
 }
 
-void HeadlessAds::LoadAppOpen(const std::string& unitId, const AdRequest& /*request*/,
+void ScriptedAds::LoadAppOpen(const std::string& unitId, const AdRequest& /*request*/,
                               AppOpenLoaded done) {
-    LoadFullScreen<HeadlessAppOpen>("LoadAppOpen", "app open", unitId, std::move(done));
+    LoadFullScreen<ScriptedAppOpen>("LoadAppOpen", "app open", unitId, std::move(done));
 }
 
-void HeadlessAds::Show(const std::shared_ptr<HeadlessFullScreen>& ad,
+void ScriptedAds::Show(const std::shared_ptr<ScriptedFullScreen>& ad,
                        std::function<void(const AdReward&)> onEarned) {
     Record("Show" + ad->kind(), ad->unitId());
     std::optional<AdError> error;
@@ -131,7 +130,7 @@ void HeadlessAds::Show(const std::shared_ptr<HeadlessFullScreen>& ad,
         error = showError;
     }
     if (error) {
-        Deliver(ad, [e = *error](HeadlessFullScreen& a) {
+        Deliver(ad, [e = *error](ScriptedFullScreen& a) {
             Call(a.fullScreenEvents().onFailedToOpen, e);
         });
         return;
@@ -139,21 +138,21 @@ void HeadlessAds::Show(const std::shared_ptr<HeadlessFullScreen>& ad,
     ad->shown_ = true;
     ad->onEarned_ = std::move(onEarned);
     showing_ = ad;
-    Deliver(ad, [](HeadlessFullScreen& a) { Call(a.fullScreenEvents().onOpened); });
-    Deliver(ad, [](HeadlessFullScreen& a) { Call(a.fullScreenEvents().onImpression); });
+    Deliver(ad, [](ScriptedFullScreen& a) { Call(a.fullScreenEvents().onOpened); });
+    Deliver(ad, [](ScriptedFullScreen& a) { Call(a.fullScreenEvents().onImpression); });
 }
 
-bool HeadlessAds::showing() const {
-    std::shared_ptr<HeadlessFullScreen> ad = showing_.lock();
+bool ScriptedAds::showing() const {
+    std::shared_ptr<ScriptedFullScreen> ad = showing_.lock();
     return ad && !ad->destroyed();
 }
 
-bool HeadlessAds::CloseShowing(bool earned) {
+bool ScriptedAds::CloseShowing(bool earned) {
     if (!showing()) return false;
-    std::shared_ptr<HeadlessFullScreen> ad = showing_.lock();
+    std::shared_ptr<ScriptedFullScreen> ad = showing_.lock();
     showing_.reset();
-    if (earned) Deliver(ad, [r = reward](HeadlessFullScreen& a) { Call(a.onEarned_, r); });
-    Deliver(ad, [](HeadlessFullScreen& a) { Call(a.fullScreenEvents().onClosed); });
+    if (earned) Deliver(ad, [r = reward](ScriptedFullScreen& a) { Call(a.onEarned_, r); });
+    Deliver(ad, [](ScriptedFullScreen& a) { Call(a.fullScreenEvents().onClosed); });
     return true;
 }
 
@@ -181,25 +180,25 @@ void Raise(AdEvents& events, AdEvent event, const AdValue& value) {
 
 }  // namespace
 
-bool HeadlessAds::EmitShowing(AdEvent event) {
+bool ScriptedAds::EmitShowing(AdEvent event) {
     if (!showing()) return false;
-    Deliver(showing_.lock(), [event, v = paidValue](HeadlessFullScreen& a) {
+    Deliver(showing_.lock(), [event, v = paidValue](ScriptedFullScreen& a) {
         Raise(a.fullScreenEvents(), event, v);
     });
     return true;
 }
 
-bool HeadlessAds::EmitBanner(AdEvent event) {
+bool ScriptedAds::EmitBanner(AdEvent event) {
     for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
-        std::shared_ptr<HeadlessBanner> b = it->lock();
+        std::shared_ptr<ScriptedBanner> b = it->lock();
         if (!b || b->destroyed()) continue;
-        Deliver(b, [event, v = paidValue](HeadlessBanner& a) { Raise(a.events, event, v); });
+        Deliver(b, [event, v = paidValue](ScriptedBanner& a) { Raise(a.events, event, v); });
         return true;
     }
     return false;
 }
 
-int HeadlessAds::liveBanners() const {
+int ScriptedAds::liveBanners() const {
     return static_cast<int>(std::count_if(banners_.begin(), banners_.end(), [](const auto& w) {
         auto b = w.lock();
         return b && !b->destroyed();
