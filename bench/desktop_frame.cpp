@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/headless/HeadlessLoop.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/DesktopLoop.h"
@@ -41,12 +42,12 @@ void DesktopFrame(benchmark::State& state) {
     fc::GameObject* root = fc::BuildRenderShowcase(scene, show);
     scene.Begin();
     for (int i = 0; i < 10; ++i)
-        loop.Frame(scene, 1.0f / 60);  // warm the caches
+        loop.Frame(scene, fc::HeadlessLoop::kFrame);  // warm the caches
 
     std::vector<double> times;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        loop.Frame(scene, 1.0f / 60);
+        loop.Frame(scene, fc::HeadlessLoop::kFrame);
         loop.renderer().Finish();
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)

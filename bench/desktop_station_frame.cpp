@@ -21,6 +21,7 @@
 #include "app/desktop/DesktopGame.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
+#include "platform/headless/HeadlessLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/GlRenderer.h"
@@ -60,14 +61,14 @@ void DesktopStationFrame(benchmark::State& state) {
     }
     if (game.station().gm && game.station().gm->level != fc::kMaxLevel)
         state.SkipWithError("the save did not open every zone");
-    const int warmUp = static_cast<int>(kWarmUpSeconds * 60);
-    for (int i = 0; i < warmUp; ++i)
-        loop.Frame(game.scene(), 1.0f / 60, i + 30 >= warmUp);  // draw the last few: caches
+    const int warmUp = static_cast<int>(kWarmUpSeconds * fc::HeadlessLoop::kFramesPerSecond);
+    for (int i = 0; i < warmUp; ++i)  // draw the last few: caches
+        loop.Frame(game.scene(), fc::HeadlessLoop::kFrame, i + 30 >= warmUp);
 
     std::vector<double> times;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        loop.Frame(game.scene(), 1.0f / 60);
+        loop.Frame(game.scene(), fc::HeadlessLoop::kFrame);
         loop.renderer().Finish();
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)

@@ -1,13 +1,14 @@
 // TweenEngine::Update with 500 running world-position tweens, one frame per iteration.
 #include <benchmark/benchmark.h>
 
+#include "platform/headless/HeadlessLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace {
 
 constexpr int kTweens = 500;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = fc::HeadlessLoop::kFrame;
 
 void BM_TweenUpdate500Moves(benchmark::State& state) {
     fc::Scene scene;

@@ -69,7 +69,7 @@ void HeadlessSession::Background() {
 RunReport HeadlessSession::Report() const {
     RunReport r;
     r.seed = options_.seed;
-    r.simulatedSeconds = static_cast<double>(frames_) / 60.0;
+    r.simulatedSeconds = static_cast<double>(frames_) / HeadlessLoop::kFramesPerSecond;
     r.frames = frames_;
     r.level = station_->gm->level;
     r.coin = station_->gm->Coin();

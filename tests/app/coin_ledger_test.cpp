@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/autopilot/CoinLedger.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -24,7 +25,7 @@ protected:
         return {[this, i] { return running[i]; }, &effectCoin[i], &effectFund[i]};
     }
     void Frame(bool online = true) {
-        t += 1.0 / 60.0;
+        t += test::kFrame;
         ledger_.Observe(t, coin, fund, price, online);
     }
     void Frames(int n) {
@@ -110,7 +111,7 @@ TEST_F(LedgerFixture, CreditsThatAreMissingWrongOrDoubledAreCaught) {
             coin += c.creditedCoin;
             Frame();
         }
-        Frames(static_cast<int>(CoinLedger::kCreditWindow * 60) + 10);
+        Frames(static_cast<int>(CoinLedger::kCreditWindow * HeadlessLoop::kFramesPerSecond) + 10);
         ASSERT_FALSE(broken.empty()) << c.name;
         EXPECT_EQ(broken.front(), c.rule) << c.name;
     }
@@ -167,7 +168,7 @@ TEST_F(LedgerFixture, CountersThatDropWithoutPickUpAreMissingCredit) {
     washUnits = 1;
     Frame();
     washUnits = 0;  // gone, no effect, no credit
-    Frames(static_cast<int>(CoinLedger::kCreditWindow * 60) + 5);
+    Frames(static_cast<int>(CoinLedger::kCreditWindow * HeadlessLoop::kFramesPerSecond) + 5);
     ASSERT_FALSE(broken.empty());
     EXPECT_EQ(broken.front(), "credit-missing");
 }

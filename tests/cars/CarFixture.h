@@ -1,7 +1,7 @@
 #pragma once
 // A small world for customer-car tests: physics, the game state, the attendant (who receives
 // the coin piles), customer cars from the prefab wired into one census, route markers and
-// service slots built in code, and a frame loop at 60 frames per second.
+// service slots built in code, and the shared frame runner.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
 #include "service/benzin.h"
+#include "support/FrameRunner.h"
 
 namespace fc::test {
-
-inline constexpr float kFrame = 1.0f / 60.0f;
 
 struct CarWorld {
     Log log{"cars", false, true};
@@ -91,21 +90,10 @@ struct CarWorld {
         return s;
     }
 
-    /// Runs frames for `seconds` of game time.
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-        for (int i = 0; i < frames; ++i)
-            scene.Tick(kFrame);
-    }
-
-    /// Runs frames until `done` holds (checked after each frame) or `maxSeconds` pass.
+    FrameRunner runner{scene};
+    void Run(float seconds) { runner.Run(seconds); }
     bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
-        const int frames = static_cast<int>(maxSeconds * 60.0f);
-        for (int i = 0; i < frames; ++i) {
-            scene.Tick(kFrame);
-            if (done()) return true;
-        }
-        return false;
+        return runner.RunUntil(done, maxSeconds);
     }
 
     /// Coin piles laid so far (root objects tagged "coinplane").

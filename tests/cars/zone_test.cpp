@@ -24,6 +24,7 @@
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/Toggle.h"
 #include "service/benzin.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -84,9 +85,6 @@ struct ZoneWorld {
     GameObject* rateus = nullptr;
     Toggle* haptics = nullptr;
     std::vector<ZoneParts> zones;
-    /// Runs after every frame.
-    std::function<void()> observer;
-    int ticks = 0;
 
     Services MakeServices() {
         Services s;
@@ -98,22 +96,12 @@ struct ZoneWorld {
     GameObject* rig() const { return attendant.cameraRig; }
     bool camsabit() const { return attendant.controller->camsabit; }
 
-    void Tick() {
-        scene.Tick(kTick);
-        ++ticks;
-        if (observer) observer();
-    }
-    void Run(float seconds) {
-        const int n = static_cast<int>(std::lround(seconds / kTick));
-        for (int t = 0; t < n; ++t)
-            Tick();
-    }
-    /// Ticks until `done` holds; false when it did not within `seconds`.
+    /// Frames of one physics step each; its `afterFrame` is the tests' observer.
+    test::FrameRunner runner{scene, kTick};
+    void Tick() { runner.Step(); }
+    void Run(float seconds) { runner.Run(seconds); }
     bool RunUntil(const std::function<bool()>& done, float seconds) {
-        const int n = static_cast<int>(std::lround(seconds / kTick));
-        for (int t = 0; t < n && !done(); ++t)
-            Tick();
-        return done();
+        return runner.RunUntil(done, seconds);
     }
     /// Walks the attendant to `target` with the joystick, read against the camera as a player
     /// would, and stops there.
@@ -253,26 +241,26 @@ TEST(ExpansionZone, PaysFiveCoinsAStepAtThePaceOfItsPrice) {
     int coin = w.gm->Coin();
     int pulses = 0;
     int topTick = -1;
-    w.observer = [&] {
+    w.runner.afterFrame = [&] {
         if (w.gm->Coin() != coin) {
             EXPECT_EQ(w.gm->Coin(), coin - 5);
             coin = w.gm->Coin();
-            stepTicks.push_back(w.ticks);
+            stepTicks.push_back(w.runner.frames());
             stepSquare.push_back(z.squareY());
             EXPECT_EQ(z.price->text, std::to_string(z.ac->totalReduction));
         }
         if (w.device.lightHaptics() != pulses) {
             pulses = w.device.lightHaptics();
-            hapticTicks.push_back(w.ticks);
+            hapticTicks.push_back(w.runner.frames());
         }
         for (int f = 0; f < kFlowCount; ++f)
             if (FlowRunning(z.flows[f]) &&
                 std::find(flowOrder.begin(), flowOrder.end(), f) == flowOrder.end())
                 flowOrder.push_back(f);
-        if (topTick < 0 && z.squareY() >= kSquareTop) topTick = w.ticks;
+        if (topTick < 0 && z.squareY() >= kSquareTop) topTick = w.runner.frames();
     };
     ASSERT_TRUE(w.PayUntilOpen(1));
-    const int openTick = w.ticks;
+    const int openTick = w.runner.frames();
 
     // 20 steps of 5; one every 0.3 x 0.5 = 0.15 s, i.e. on the 8th step of 0.02 s.
     ASSERT_EQ(stepTicks.size(), 20u);
@@ -369,7 +357,7 @@ TEST(ExpansionZone, LeavingHalfWayKeepsTheProgress) {
 
     // Back in: the coin-flow animations start again from the first.
     std::vector<int> started;
-    w.observer = [&] {
+    w.runner.afterFrame = [&] {
         for (int f = 0; f < kFlowCount; ++f)
             if (FlowRunning(z.flows[f]) &&
                 std::find(started.begin(), started.end(), f) == started.end())

@@ -25,6 +25,7 @@
 #include "platform/widgets/TextLabel.h"
 #include "service/Wash.h"
 #include "service/benzin.h"
+#include "support/FrameRunner.h"
 #include "ui/LanguageManager.h"
 
 namespace fc::test {
@@ -88,7 +89,6 @@ struct TempFolder {
 };
 
 inline constexpr int kSlotCount = 9;
-inline constexpr float kStep = 1.0f / 60.0f;
 inline const Vec3 kRigHome{0.0f, 5.0f, -8.0f};
 /// Prices of the zones, in opening order.
 inline const int kZonePrices[] = {100, 200, 380, 400, 500, 520, 560, 600, 700, 750, 800, 850, 900};
@@ -135,12 +135,8 @@ struct EconomyScene {
     AdManager* ad = nullptr;
     LocalSaveManager* save = nullptr;
 
-    /// Runs frames of 1/60 s for about `seconds`.
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kStep + 0.5f);
-        for (int i = 0; i < frames; ++i)
-            scene.Tick(kStep);
-    }
+    FrameRunner runner{scene};
+    void Run(float seconds) { runner.Run(seconds); }
     /// The price label (child 2) of zone `i`.
     WorldLabel* PriceLabel(int i) const { return zones[i]->child(2)->GetComponent<WorldLabel>(); }
     /// Coin piles lying in the scene.

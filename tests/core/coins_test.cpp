@@ -20,13 +20,14 @@
 #include "platform/widgets/Toggle.h"
 #include "service/Wash.h"
 #include "service/benzin.h"
+#include "support/FrameRunner.h"
 #include "ui/CoinAnimParent.h"
 #include "ui/CurvedMotionExample.h"
 
 namespace fc {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 const Vec3 kSpot{0.0f, 0.0f, 0.0f};
 const Vec3 kAway{0.0f, 0.0f, -30.0f};
 
@@ -78,11 +79,8 @@ struct CoinStation {
     takecoin* spot = nullptr;
     Wash* wash = nullptr;
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i)
-            scene.Tick(kFrame);
-    }
+    test::FrameRunner runner{scene};
+    void Run(float seconds) { runner.Run(seconds); }
     std::vector<GameObject*> Piles() const {
         std::vector<GameObject*> out;
         for (const auto& r : scene.roots())

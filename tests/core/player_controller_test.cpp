@@ -18,12 +18,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Joystick.h"
 #include "platform/widgets/TextLabel.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
 
 constexpr float kPhysicsFrame = Scene::kFixedStep;  // one physics tick per frame
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 constexpr float kSpeed = 5.0f;
 
 std::string FreshFolder() {

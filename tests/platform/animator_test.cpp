@@ -2,6 +2,7 @@
 
 #include "platform/render/Animator.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -13,11 +14,9 @@ protected:
         anim = obj->AddComponent<Animator>();
         scene.Begin();
     }
-    void Run(float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 60.0f + 0.5f); ++f)
-            scene.Tick(1.0f / 60);
-    }
+    void Run(float seconds) { runner.Run(seconds); }
     Scene scene;
+    test::FrameRunner runner{scene};
     GameObject* obj = nullptr;
     Animator* anim = nullptr;
 };

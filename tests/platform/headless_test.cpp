@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(HeadlessFixture, BundleFillsEveryServiceAndTheSceneDrainsItsQueue) {
     Scene scene(platform.services());
     int ran = 0;
     platform.mainQueue.Post([&] { ++ran; });
-    scene.Tick(1.0f / 60);
+    scene.Tick(test::kFrame);
     EXPECT_EQ(ran, 1);
 }
 

@@ -6,9 +6,13 @@
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
+
+using test::FrameRunner;
+using test::kFrame;
 
 // A 20 x 20 yard with a wall across the middle (x from -6 to 6 at z = 0), open at both ends.
 std::unique_ptr<NavMesh> YardWithWall() {
@@ -84,13 +88,12 @@ protected:
     }
     // Steps until the agent arrives; returns the frames it took, or -1.
     int RunUntilArrived(int maxFrames) {
-        for (int f = 0; f < maxFrames; ++f) {
-            scene.Tick(1.0f / 60);
-            if (agent->arrived()) return f;
-        }
-        return -1;
+        const int start = runner.frames();
+        const bool arrived = runner.RunUntil([&] { return agent->arrived(); }, maxFrames * kFrame);
+        return arrived ? runner.frames() - start - 1 : -1;
     }
     Scene scene;
+    FrameRunner runner{scene};
     NavSystem* nav = nullptr;
     GameObject* walker = nullptr;
     NavAgent* agent = nullptr;
@@ -101,7 +104,7 @@ TEST_F(NavAgentTest, ArrivesExactlyOnDestinationAroundTheWall) {
     ASSERT_TRUE(agent->SetDestination(dest));
     bool sawSpeed = false;
     for (int f = 0; f < 60 * 20 && !agent->arrived(); ++f) {
-        scene.Tick(1.0f / 60);
+        runner.Step();
         const Vec3 p = walker->transform().position();
         EXPECT_FALSE(std::fabs(p.x) < 6.0f && std::fabs(p.z) < 0.5f) << "inside the wall at " << f;
         if (glm::length(agent->velocity()) > 3.0f) sawSpeed = true;
@@ -114,22 +117,19 @@ TEST_F(NavAgentTest, ArrivesExactlyOnDestinationAroundTheWall) {
     EXPECT_EQ(agent->remainingDistance(), 0.0f);
     // Stays there, and asking again for the same place changes nothing.
     EXPECT_TRUE(agent->SetDestination(dest));
-    for (int f = 0; f < 30; ++f)
-        scene.Tick(1.0f / 60);
+    runner.Frames(30);
     EXPECT_TRUE(agent->arrived());
     EXPECT_EQ(walker->transform().position(), dest);
 }
 
 TEST_F(NavAgentTest, StoppedAgentHoldsAndThenWalksOn) {
     ASSERT_TRUE(agent->SetDestination(Vec3(8, 0, -4)));
-    for (int f = 0; f < 30; ++f)
-        scene.Tick(1.0f / 60);
+    runner.Frames(30);
     agent->isStopped = true;
-    scene.Tick(1.0f / 60);
+    runner.Step();
     const Vec3 held = walker->transform().position();
     EXPECT_GT(held.x, 0.5f);
-    for (int f = 0; f < 60; ++f)
-        scene.Tick(1.0f / 60);
+    runner.Frames(60);
     EXPECT_EQ(walker->transform().position(), held);
     EXPECT_EQ(agent->velocity(), Vec3(0.0f));
     EXPECT_TRUE(agent->hasPath());
@@ -140,27 +140,24 @@ TEST_F(NavAgentTest, StoppedAgentHoldsAndThenWalksOn) {
 
 TEST_F(NavAgentTest, DeactivatedAgentLeavesAndComesBack) {
     ASSERT_TRUE(agent->SetDestination(Vec3(8, 0, -4)));
-    for (int f = 0; f < 20; ++f)
-        scene.Tick(1.0f / 60);
+    runner.Frames(20);
     EXPECT_EQ(nav->agents().size(), 1u);
     walker->SetActive(false);
     EXPECT_TRUE(nav->agents().empty());
     const Vec3 held = walker->transform().position();
-    for (int f = 0; f < 30; ++f)
-        scene.Tick(1.0f / 60);
+    runner.Frames(30);
     EXPECT_EQ(walker->transform().position(), held);
     walker->SetActive(true);
     EXPECT_GE(RunUntilArrived(60 * 10), 0);
     EXPECT_EQ(walker->transform().position(), Vec3(8, 0, -4));
     scene.Destroy(walker);
-    scene.Tick(1.0f / 60);
+    runner.Step();
     EXPECT_TRUE(nav->agents().empty());
 }
 
 TEST_F(NavAgentTest, TeleportedAgentReplansFromItsNewPlace) {
     ASSERT_TRUE(agent->SetDestination(Vec3(-8, 0, 6)));
-    for (int f = 0; f < 20; ++f)
-        scene.Tick(1.0f / 60);
+    runner.Frames(20);
     walker->transform().localPosition = Vec3(-8, 0, 3);  // beyond the wall already
     const int frames = RunUntilArrived(60 * 10);
     ASSERT_GE(frames, 0);
@@ -178,8 +175,7 @@ TEST_F(NavAgentTest, DestinationInsideTheWallEndsShortOfIt) {
     // The middle of the wall: the nearest walkable point (on either side) is about a metre away,
     // too far to snap to.
     ASSERT_TRUE(agent->SetDestination(Vec3(0, 0, 0)));
-    for (int f = 0; f < 60 * 10; ++f)
-        scene.Tick(1.0f / 60);
+    runner.Frames(60 * 10);
     EXPECT_FALSE(agent->arrived());
     EXPECT_TRUE(agent->unreachable());
     const Vec3 p = walker->transform().position();

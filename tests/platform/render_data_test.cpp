@@ -6,15 +6,13 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 void Advance(Scene& scene, float seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i)
-        scene.Tick(kFrame);
+    test::FrameRunner(scene).Run(seconds);
 }
 
 TEST(RenderData, ColourTweenOnASharedMaterialReachesEveryUser) {

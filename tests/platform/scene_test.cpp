@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/Scene.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(Destroying, ObjectUpdatesInTheFrameOfDestroyThenIsGoneAndItsHandleIsNull)
     EXPECT_FALSE(fresh2->handle() == victimHandle);
 
     for (int i = 0; i < 60; ++i)
-        scene.Tick(1.0f / 60);
+        scene.Tick(test::kFrame);
     EXPECT_FALSE(ranDelayed) << "a destroyed owner's delayed call must be dropped";
     for (const std::string& line : Take())
         EXPECT_EQ(line.rfind("k:", 0), 0u) << line;

@@ -8,11 +8,12 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/time/Routine.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::kFrame;
 
 /// A behaviour whose hooks run whatever the test hands it.
 class Probe : public Behaviour {

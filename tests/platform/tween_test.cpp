@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/widgets/Image.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(TweenTest, MoveUsesOutQuadAndLandsExactlyOnItsEnd) {
     // Out-quad at half time is 0.75 of the way.
     ExpectVecNear(obj->transform().position(), from + (to - from) * 0.75f);
     for (int i = 0; i < 70; ++i)
-        tweens().Update(1.0f / 60);
+        tweens().Update(test::kFrame);
     EXPECT_EQ(obj->transform().position(), to);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(updates, 4 + 30);  // every update until the one that ended it
@@ -160,7 +161,7 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
                    .OnComplete([&] { ++completes; });
     EXPECT_TRUE(std::isinf(t.fullDuration()));
     for (int i = 0; i < 60000; ++i)
-        tweens().Update(1.0f / 60);  // 1000 s
+        tweens().Update(test::kFrame);  // 1000 s
     EXPECT_EQ(completes, 0);
     EXPECT_TRUE(t.alive());
     EXPECT_EQ(tweens().activeCount(), 1u);

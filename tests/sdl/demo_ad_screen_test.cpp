@@ -17,6 +17,7 @@
 #include "platform/widgets/PressTarget.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/TextLabel.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -41,7 +42,7 @@ protected:
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
-            scene->Tick(1.0f / 60);
+            scene->Tick(test::kFrame);
     }
 
     // Loads a rewarded ad and shows it; the reward lands in `earned`.
@@ -99,7 +100,8 @@ TEST_F(DemoAds, CoversTheGameUntilClosed) {
 
 TEST_F(DemoAds, EndsByItselfAfterTheWatchTime) {
     ShowRewarded();
-    const int watchFrames = static_cast<int>(DemoAdScreen::kWatchSeconds * 60);
+    const int watchFrames =
+        static_cast<int>(DemoAdScreen::kWatchSeconds * HeadlessLoop::kFramesPerSecond);
     Frames(watchFrames - 10);
     EXPECT_TRUE(ads.showing());
     EXPECT_EQ(earned, 0);

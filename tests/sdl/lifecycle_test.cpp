@@ -5,6 +5,7 @@
 
 #include "SdlTestSupport.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -35,22 +36,22 @@ protected:
 };
 
 TEST_F(DesktopLifecycle, MinimiseRestoreAndClose) {
-    ASSERT_TRUE(loop->Frame(scene, 1.0f / 60));
+    ASSERT_TRUE(loop->Frame(scene, test::kFrame));
     Window(SDL_WINDOWEVENT_MINIMIZED);
-    ASSERT_TRUE(loop->Frame(scene, 1.0f / 60));
+    ASSERT_TRUE(loop->Frame(scene, test::kFrame));
     EXPECT_EQ(rec->calls, std::vector<bool>{true});
     const uint64_t frames = scene.frameCount();
-    ASSERT_TRUE(loop->Frame(scene, 1.0f / 60));
+    ASSERT_TRUE(loop->Frame(scene, test::kFrame));
     EXPECT_EQ(scene.frameCount(), frames) << "the scene ticked in the background";
 
     Window(SDL_WINDOWEVENT_RESTORED);
     Window(SDL_WINDOWEVENT_RESTORED);  // un-maximising also restores: no second hook
-    ASSERT_TRUE(loop->Frame(scene, 1.0f / 60));
+    ASSERT_TRUE(loop->Frame(scene, test::kFrame));
     EXPECT_EQ(rec->calls, (std::vector<bool>{true, false}));
     EXPECT_EQ(scene.frameCount(), frames + 1);
 
     Window(SDL_WINDOWEVENT_CLOSE);
-    EXPECT_FALSE(loop->Frame(scene, 1.0f / 60));
+    EXPECT_FALSE(loop->Frame(scene, test::kFrame));
     EXPECT_TRUE(loop->closing());
     EXPECT_EQ(rec->calls, (std::vector<bool>{true, false, true}));
 }
@@ -60,7 +61,7 @@ TEST_F(DesktopLifecycle, ClosingWhileMinimisedPausesOnce) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EXPECT_FALSE(loop->Frame(scene, 1.0f / 60));
+    EXPECT_FALSE(loop->Frame(scene, test::kFrame));
     EXPECT_EQ(rec->calls, std::vector<bool>{true});
 }
 
@@ -84,7 +85,7 @@ TEST_F(DesktopLifecycle, EventsOfAnotherWindowAreIgnored) {
     e.window.windowID = loop->window().id() + 100;
     e.window.event = SDL_WINDOWEVENT_MINIMIZED;
     SDL_PushEvent(&e);
-    ASSERT_TRUE(loop->Frame(scene, 1.0f / 60));
+    ASSERT_TRUE(loop->Frame(scene, test::kFrame));
     EXPECT_TRUE(rec->calls.empty());
     EXPECT_FALSE(loop->paused());
 }

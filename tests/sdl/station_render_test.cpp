@@ -35,6 +35,7 @@
 #include "platform/widgets/TextLabel.h"
 #include "station/Station.h"
 #include "station/StationFonts.h"
+#include "support/FrameRunner.h"
 
 namespace fc {
 namespace {
@@ -101,7 +102,7 @@ protected:
         scene->Begin();
         // Long enough for the camera to have turned to the attendant.
         for (int i = 0; i < 240; ++i)
-            loop->Frame(*scene, 1.0f / 60, false);
+            loop->Frame(*scene, test::kFrame, false);
         camera = station->attendant.camera;
         ASSERT_NE(camera, nullptr);
     }
@@ -139,7 +140,7 @@ protected:
     void StandAt(const Vec3& p) {
         station->attendant.body->SetPosition(p);
         for (int i = 0; i < 10; ++i)
-            loop->Frame(*scene, 1.0f / 60, false);
+            loop->Frame(*scene, test::kFrame, false);
         ASSERT_LT(glm::distance(station->attendant.root->transform().position(), p), 0.2f);
     }
 
@@ -250,7 +251,7 @@ TEST_F(StationRender, DragAndKeysWalkTheAttendant) {
         const Vec3 start = body.position();
         hold();
         for (int i = 0; i < 40; ++i)
-            loop->Frame(*scene, 1.0f / 60, false);
+            loop->Frame(*scene, test::kFrame, false);
         release();
         return body.position() - start;
     };

@@ -31,10 +31,9 @@
 #include "service/PumpPrefab.h"
 #include "service/aiscript.h"
 #include "service/benzin.h"
+#include "support/FrameRunner.h"
 
 namespace fc::test {
-
-inline constexpr float kFuelFrame = 1.0f / 60.0f;
 
 /// Someone who carries nozzles: the attendant or a pump worker.
 struct TestCarrier {
@@ -187,18 +186,10 @@ struct FuelWorld {
     }
     void Place(TestCarrier& c, const Vec3& at) { c.body->SetPosition(at); }
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-        for (int i = 0; i < frames; ++i)
-            scene.Tick(kFuelFrame);
-    }
+    FrameRunner runner{scene};
+    void Run(float seconds) { runner.Run(seconds); }
     bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
-        const int frames = static_cast<int>(maxSeconds * 60.0f);
-        for (int i = 0; i < frames; ++i) {
-            scene.Tick(kFuelFrame);
-            if (done()) return true;
-        }
-        return false;
+        return runner.RunUntil(done, maxSeconds);
     }
 
     TestPump& pump(int i = 0) { return pumps[static_cast<size_t>(i)]; }

@@ -11,11 +11,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
 #include "service/MoodClock.h"
+#include "support/FrameRunner.h"
 
 namespace fc::test {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 /// A service step that owns a clock the way the pump zone, the fuel point and the lift do.
 class ClockOwner : public Behaviour {
@@ -66,11 +65,8 @@ struct ClockWorld {
         return s;
     }
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-        for (int i = 0; i < frames; ++i)
-            scene.Tick(kFrame);
-    }
+    FrameRunner runner{scene};
+    void Run(float seconds) { runner.Run(seconds); }
 
     int level() const { return owner->mood.angrylevel; }
     bool bubbleShown() const { return MoodClock::Bubble(car.movement)->activeSelf(); }

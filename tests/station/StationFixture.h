@@ -22,10 +22,9 @@
 #include "platform/scene/Scene.h"
 #include "service/benzin.h"
 #include "station/Station.h"
+#include "support/FrameRunner.h"
 
 namespace fc::test {
-
-inline constexpr float kStationFrame = 1.0f / 60.0f;
 
 /// The shipped station file, parsed; a failure to read it fails the calling test.
 inline StationData ShippedStation() {
@@ -62,23 +61,15 @@ struct StationWorld {
         st = BuildStation(scene, data, StationOptions{});
     }
 
-    void Run(float seconds) {
-        const int frames = static_cast<int>(std::lround(seconds * 60.0f));
-        for (int i = 0; i < frames; ++i)
-            scene.Tick(kStationFrame);
-    }
-
-    /// Steps until `done` holds after a frame, or `maxSeconds` have passed; `each` runs after
-    /// every frame.
+    FrameRunner runner{scene};
+    void Run(float seconds) { runner.Run(seconds); }
+    /// As the runner's, with `each` run after every frame.
     bool RunUntil(const std::function<bool()>& done, float maxSeconds,
                   const std::function<void()>& each = {}) {
-        const int frames = static_cast<int>(std::lround(maxSeconds * 60.0f));
-        for (int i = 0; i < frames; ++i) {
-            scene.Tick(kStationFrame);
-            if (each) each();
-            if (done()) return true;
-        }
-        return false;
+        runner.afterFrame = each;
+        const bool held = runner.RunUntil(done, maxSeconds);
+        runner.afterFrame = {};
+        return held;
     }
 
     /// Opens exactly the slots whose indices are listed (their areas are all built open).

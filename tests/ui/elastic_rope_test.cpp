@@ -9,12 +9,12 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Scene.h"
+#include "support/FrameRunner.h"
 #include "ui/ElasticRope.h"
 
 namespace fc::test {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWallLayer = 9;
 
 struct RopeWorld {
@@ -95,8 +95,7 @@ TEST(ElasticRope, PointCountStaysUntilTheNextActivation) {
     RopeWorld w(Vec3(0.0f), Vec3(2.0f, 0.0f, 0.0f));
     w.rope->SetEnabled(true);
     w.end->transform().SetPosition(Vec3(20.0f, 0.0f, 0.0f));
-    for (int i = 0; i < 30; ++i)
-        w.scene.Tick(kFrame);
+    FrameRunner(w.scene).Frames(30);
     EXPECT_EQ(w.rope->ropePositions.size(), 4u);
     EXPECT_EQ(w.line->positionCount(), 4);
     EXPECT_EQ(w.line->positions.back(), Vec3(20.0f, 0.0f, 0.0f));
@@ -201,8 +200,7 @@ TEST(ElasticRope, TheLineDrawsThePointsInOrderEveryFrame) {
     RopeWorld w(Vec3(0.0f), Vec3(4.0f, 0.0f, 0.0f));
     w.rope->SetEnabled(true);
     w.end->transform().SetPosition(Vec3(4.0f, 3.0f, 0.0f));
-    for (int i = 0; i < 5; ++i)
-        w.scene.Tick(kFrame);
+    FrameRunner(w.scene).Frames(5);
     EXPECT_EQ(w.line->positions, w.rope->ropePositions);
     EXPECT_EQ(w.line->positions.front(), Vec3(0.0f));
     EXPECT_EQ(w.line->positions.back(), Vec3(4.0f, 3.0f, 0.0f));

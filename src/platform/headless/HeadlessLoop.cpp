@@ -12,7 +12,8 @@ uint64_t HeadlessLoop::Run(Scene& scene, double seconds) {
     using Clock = std::chrono::steady_clock;
     // Whole frames only: game time advances in the same steps on every machine. No time (or a
     // negative or non-number one) runs no frame rather than wrapping round to billions.
-    const uint64_t frames = seconds > 0.0 ? static_cast<uint64_t>(std::llround(seconds * 60.0)) : 0;
+    const uint64_t frames =
+        seconds > 0.0 ? static_cast<uint64_t>(std::llround(seconds * kFramesPerSecond)) : 0;
     const auto start = Clock::now();
     worstFrame_ = 0;
     uint64_t done = 0;

@@ -10,8 +10,10 @@ class Scene;
 
 class HeadlessLoop {
 public:
+    /// Frames in one second of game time.
+    static constexpr int kFramesPerSecond = 60;
     /// Game time of one frame in seconds.
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = 1.0f / kFramesPerSecond;
 
     /// Paces frames to the wall clock instead of running flat out.
     bool realTime = false;
