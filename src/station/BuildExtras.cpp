@@ -1,5 +1,6 @@
-// The pieces placed for behaviours that fill them in: the cash-desk group, the lift's air
-// machine and wheel stations, the station cat, and the pump tutorial arrow over the first pump.
+// The rest of the station: the cash-desk group with its reward behaviours, the music, the
+// tutorial arrow over the first pump, and two pieces that have no behaviour yet: the lift's
+// air machine and wheel stations (built hidden) and the station cat (its shape and its spot).
 
 #include <string>
 

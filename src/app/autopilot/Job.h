@@ -18,8 +18,6 @@ enum class JobKind {
     WashConfirm,    ///< let the waiting car through the wash barrier
     WashButton,     ///< start the wash of the car in the bay
     LiftZone,       ///< raise or lower the lift
-    AirMachine,     ///< take or hang back the air hose
-    WheelAir,       ///< fill a tyre
     WakeWorker,     ///< bump a sleeping worker awake
     CollectCoins,   ///< step onto a coin spot with piles
     BuyZone,        ///< stand in the next expansion zone while it takes coins

@@ -258,10 +258,6 @@ const char* JobName(JobKind kind) {
             return "wash-button";
         case JobKind::LiftZone:
             return "lift";
-        case JobKind::AirMachine:
-            return "air-machine";
-        case JobKind::WheelAir:
-            return "wheel-air";
         case JobKind::WakeWorker:
             return "wake-worker";
         case JobKind::CollectCoins:
