@@ -390,7 +390,7 @@ TEST_F(HeadlessFixture, BannerLoadsFailsRaisesEventsAndGoesQuietWhenDestroyed) {
     EXPECT_EQ(platform.ads.liveBanners(), 0);
 }
 
-TEST(HeadlessAdsLifetime, AnswersQueuedForAGoneNetworkAreDroppedAndItsAdsGoInert) {
+TEST(ScriptedAdsLifetime, AnswersQueuedForAGoneNetworkAreDroppedAndItsAdsGoInert) {
     MainQueue queue;
     std::shared_ptr<RewardedAd> kept;
     int answers = 0;
