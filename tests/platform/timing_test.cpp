@@ -215,6 +215,16 @@ TEST_F(TimingFixture, RepeatingCallFiresFirstThenEveryInterval) {
     EXPECT_EQ(lines, (std::vector<std::string>{"r@30", "r@90", "r@150"}));
 }
 
+TEST_F(TimingFixture, RepeatingCallAfterALongFrameFiresOnceAndResumesItsIntervalFromThen) {
+    Probe* p = MakeProbe("p");
+    scene.Begin();
+    p->InvokeRepeating(Note("r"), 0.25f, 0.25f);
+    Run(1, 1.0f);  // three more intervals fall inside this frame
+    Run(31);
+    // Due again 0.25 s after the long frame (1.25 s at tick 16), then every 0.25 s.
+    EXPECT_EQ(lines, (std::vector<std::string>{"r@1", "r@16", "r@31"}));
+}
+
 TEST_F(TimingFixture, RepeatingCallThatCancelsItselfStops) {
     Probe* p = MakeProbe("p");
     scene.Begin();

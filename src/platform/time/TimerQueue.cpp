@@ -8,16 +8,23 @@ namespace fc {
 // 0.9999999 s.
 static constexpr double kDueSlack = 1e-6;
 
+double TimerQueue::NextDue(const Entry& e, double now) {
+    // On time, the repeat keeps its cadence; late (a long frame), it starts over from now
+    // instead of paying back the intervals it missed.
+    const double next = e.due + e.interval;
+    return next > now + kDueSlack ? next : now + e.interval;
+}
+
 void TimerQueue::Add(Behaviour* owner, std::function<void()> fn, double now, double delay,
                      double interval) {
-    entries_.push_back({owner, std::move(fn), now + std::max(0.0, delay), interval, nextSeq_++, false});
+    entries_.push_back(
+        {owner, std::move(fn), now + std::max(0.0, delay), interval, nextSeq_++, false});
 }
 
 void TimerQueue::Cancel(const Behaviour* owner) {
     for (auto& e : entries_)
         if (e.owner == owner) e.dead = true;
-    if (!running_)
-        std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+    if (!running_) std::erase_if(entries_, [](const Entry& e) { return e.dead; });
 }
 
 bool TimerQueue::HasPending(const Behaviour* owner) const {
@@ -42,7 +49,7 @@ void TimerQueue::RunDue(double now) {
         std::function<void()> fn = entries_[best].fn;
         if (entries_[best].interval > 0) {
             // A repeat keeps its place in line after the calls scheduled before this run.
-            entries_[best].due += entries_[best].interval;
+            entries_[best].due = NextDue(entries_[best], now);
             entries_[best].seq = nextSeq_++;
         } else {
             entries_[best].dead = true;

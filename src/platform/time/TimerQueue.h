@@ -1,6 +1,8 @@
 #pragma once
 /// Delayed and repeating calls owned by behaviours. Calls due in the same frame run in due-time
 /// order, ties in scheduling order; a call scheduled while the queue runs waits for the next frame.
+/// A repeating call runs at most once a frame, and after a long frame its next run is one
+/// interval from that frame: missed intervals are dropped, not paid back.
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +36,9 @@ private:
         uint64_t seq;
         bool dead;
     };
+    /// Due time of a repeat's next run after the one at `now`.
+    static double NextDue(const Entry& e, double now);
+
     std::vector<Entry> entries_;
     uint64_t nextSeq_ = 0;
     bool running_ = false;
