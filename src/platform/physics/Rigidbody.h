@@ -2,7 +2,9 @@
 /// A physics body: dynamic (moved by the solver from its velocity) or kinematic (moved by its
 /// transform). Every collider on its object and below (down to the next body) belongs to it.
 ///
-/// Dynamic bodies start with rotation frozen and gravity off, as walkers on a flat floor. The
+/// Dynamic bodies start with rotation frozen and gravity off, as walkers on a flat floor. Without
+/// gravity a dynamic body keeps its height exactly: the solver moves it only across the floor
+/// plane, so any solid stops it whatever its height (a low edge never lifts it). The
 /// transform and the body stay in sync: the transform is read before each step and a dynamic
 /// body's result is written back to it after the step. A kinematic body ignores `velocity`.
 /// Field changes are picked up at the next physics step.
@@ -53,6 +55,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     BodyProxy* proxy_ = nullptr;
     std::optional<Vec3> moveTarget_;  // dynamic MovePosition, consumed by the next step
+    float floorHeight_ = 0.0f;        // height held through a step without gravity
 };
 
 }  // namespace fc

@@ -40,6 +40,12 @@ float InnerRadius(const BodyProxy& b) {
     return r;
 }
 
+// A dynamic body without gravity walks on a flat floor: the solver moves it only across the
+// floor plane, so the edge of a low solid stops it like a wall instead of lifting it.
+bool HoldsFloor(const BodyProxy& b) {
+    return !b.kinematic && !b.useGravity;
+}
+
 bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
@@ -142,6 +148,7 @@ void SolverWorld::ApplySettings(BodyProxy& b) {
     body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(b.useGravity && !b.kinematic ? ToBt(gravity_) : btVector3(0, 0, 0));
     body.setAngularFactor(b.freezeRotation ? 0.0f : 1.0f);
+    body.setLinearFactor(HoldsFloor(b) ? btVector3(1, 0, 1) : btVector3(1, 1, 1));
     body.setFriction(kFriction);
     body.setRestitution(0.0f);
     body.setActivationState(DISABLE_DEACTIVATION);
@@ -198,7 +205,7 @@ void SolverWorld::UpdateShapePoses(BodyProxy& b, const btTransform& objectPose) 
 }
 
 void SolverWorld::Prepare(BodyProxy& b, float dt) {
-    const Rigidbody& rb = *b.rigidbody;
+    Rigidbody& rb = *b.rigidbody;
     if (rb.isKinematic != b.kinematic || rb.useGravity != b.useGravity ||
         rb.freezeRotation != b.freezeRotation || std::max(rb.mass, kMinMass) != b.mass)
         b.dirty = true;
@@ -214,7 +221,11 @@ void SolverWorld::Prepare(BodyProxy& b, float dt) {
     body.setCenterOfMassTransform(pose);
     b.movedToTarget = rb.moveTarget_.has_value();
     const Vec3 from = FromBt(objectPose.getOrigin());
-    const Vec3 v = b.movedToTarget ? (*rb.moveTarget_ - from) / dt : rb.velocity;
+    Vec3 v = b.movedToTarget ? (*rb.moveTarget_ - from) / dt : rb.velocity;
+    if (HoldsFloor(b)) {
+        v.y = 0.0f;
+        rb.floorHeight_ = rb.transform().position().y;
+    }
     body.setLinearVelocity(ToBt(v));
     if (b.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
 }
@@ -227,7 +238,10 @@ void SolverWorld::Finish(BodyProxy& b) {
     if (b.kinematic || !b.inSolver) return;
     Rigidbody& rb = *b.rigidbody;
     const btTransform pose = b.body->getWorldTransform() * b.shapeOffset.inverse();
-    rb.transform().SetPosition(FromBt(pose.getOrigin()));
+    Vec3 position = FromBt(pose.getOrigin());
+    // Exactly the height it had: the shape offset's round trip must not lift it by a rounding.
+    if (HoldsFloor(b)) position.y = rb.floorHeight_;
+    rb.transform().SetPosition(position);
     if (!b.freezeRotation) rb.transform().SetRotation(FromBt(pose.getRotation()));
     if (b.movedToTarget) {
         rb.moveTarget_.reset();
