@@ -1,6 +1,7 @@
 #include "cars/CarGovde.h"
 
 #include "cars/CarMovement.h"
+#include "cars/CarSpawner.h"
 #include "cars/ServiceKind.h"
 #include "core/Economy.h"
 #include "core/GameManager.h"
@@ -48,8 +49,9 @@ void CarGovde::TakeHeading(GameObject* marker) {
 
 void CarGovde::TweenSpeed(float to, float duration, std::function<void()> done) {
     CarMovement* car = cm;
-    Tween& t = scene().tweens().Float([car] { return car->moveSpeed; },
-                                      [car](float v) { car->moveSpeed = v; }, to, duration);
+    Tween& t = scene().tweens().Float(
+        car->gameObject(), [car] { return car->moveSpeed; }, [car](float v) { car->moveSpeed = v; },
+        to, duration);
     if (done) t.OnComplete(std::move(done));
 }
 
@@ -83,10 +85,9 @@ void CarGovde::StopAtEntrance(GameObject* marker) {
 }
 
 void CarGovde::ReturnToPool() {
-    cm->transform().SetPosition(cm->startpos);
     yoladonus = nullptr;
     cm->yikaticak = ServiceKind::Fuel;
-    cm->gameObject()->SetActive(false);
+    fc::ReturnToPool(cm->gameObject(), cm->startpos);
 }
 
 void CarGovde::WashMarkers(GameObject* marker) {

@@ -19,6 +19,13 @@ bool IsCar(Collider& other) {
 
 }  // namespace
 
+void ReturnToPool(GameObject* car, const Vec3& startpos) {
+    if (!car) return;
+    car->scene().tweens().KillForTree(car);
+    car->transform().SetPosition(startpos);
+    car->SetActive(false);
+}
+
 void CarSpawner::Start() {
     StartRoutine(SpawnCars());
     viptime = 0;

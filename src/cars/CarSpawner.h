@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/time/Routine.h"
 
@@ -16,6 +17,10 @@ namespace fc {
 
 class GameManager;
 class GameObject;
+
+/// Puts a car back into its pool at `startpos`, inactive, and stops everything still animating
+/// it or its parts: a speed tween left running would carry into the car's next trip.
+void ReturnToPool(GameObject* car, const Vec3& startpos);
 
 class CarSpawner : public Behaviour {
 public:

@@ -1,5 +1,6 @@
 #include "cars/NpcCarMovement.h"
 
+#include "cars/CarSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -44,8 +45,7 @@ void NpcCarMovement::Update(float dt) {
 
 void NpcCarMovement::OnTriggerEnter(Collider& other) {
     if (other.gameObject()->tag != "Finish") return;
-    transform().SetPosition(startpos);
-    gameObject()->SetActive(false);
+    ReturnToPool(gameObject(), startpos);
 }
 
 }  // namespace fc

@@ -136,8 +136,9 @@ void Fuel::StartFilling() {
     SpriteRenderer* icon = sr;
     scene()
         .tweens()
-        .Float([car] { return car->fillAmount; }, [car](float v) { car->fillAmount = v; }, 1.0f,
-               kFuelSeconds)
+        .Float(
+            car->gameObject(), [car] { return car->fillAmount; },
+            [car](float v) { car->fillAmount = v; }, 1.0f, kFuelSeconds)
         .SetEase(Ease::Linear)
         .OnComplete([this, icon] { Flash(icon); });
 }

@@ -53,8 +53,9 @@ void benzin::Arrived(CarMovement* arriving) {
     cm = arriving;
     scene()
         .tweens()
-        .Float([arriving] { return arriving->moveSpeed; },
-               [arriving](float v) { arriving->moveSpeed = v; }, 0.0f, kStopSeconds)
+        .Float(
+            arriving->gameObject(), [arriving] { return arriving->moveSpeed; },
+            [arriving](float v) { arriving->moveSpeed = v; }, 0.0f, kStopSeconds)
         .OnComplete([this, arriving] {
             arriving->hareketsiz = true;
             if (interact) {
@@ -78,8 +79,9 @@ void benzin::StartCharging(CarMovement* charging) {
     const float seconds = gameManager ? gameManager->elektriklisure : 0.0f;
     scene()
         .tweens()
-        .Float([charging] { return charging->fillAmount; },
-               [charging](float v) { charging->fillAmount = v; }, 1.0f, seconds)
+        .Float(
+            charging->gameObject(), [charging] { return charging->fillAmount; },
+            [charging](float v) { charging->fillAmount = v; }, 1.0f, seconds)
         .SetEase(Ease::Linear)
         .OnComplete([this, charging] {
             charging->fillAmount = 0.0f;
@@ -140,8 +142,9 @@ void benzin::Lastik() {
 void benzin::Depart(CarMovement* leaving, float duration, bool driveOnAfter) {
     scene()
         .tweens()
-        .Float([leaving] { return leaving->moveSpeed; },
-               [leaving](float v) { leaving->moveSpeed = v; }, kReverseSpeed, duration)
+        .Float(
+            leaving->gameObject(), [leaving] { return leaving->moveSpeed; },
+            [leaving](float v) { leaving->moveSpeed = v; }, kReverseSpeed, duration)
         .OnComplete([this, leaving, driveOnAfter] {
             if (driveOnAfter) leaving->hareketlenicek = true;
             // The slot was freed at once; a car that has arrived since is not forgotten.

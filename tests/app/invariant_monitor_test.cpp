@@ -65,6 +65,13 @@ TEST(InvariantMonitor, ReportsEachBrokenRule) {
              c.root->transform().SetPosition(Vec3(0.0f, 0.0f, 900.0f));
          },
          nullptr},
+        {"customer too fast before the entrance", "fast-before-entrance-", 0.1,
+         [&](Station& st) {
+             CustomerCarParts& c = pooledCar(st);
+             c.root->SetActive(true);  // released at the spawn, far before the entrance
+             c.movement->moveSpeed = -33.0f;
+         },
+         nullptr},
         {"car standing for no reason", "car-stuck-", 62.0,
          [&](Station& st) { pooledCar(st).root->SetActive(true); },
          [&](Station& st) {

@@ -137,6 +137,21 @@ TEST(CarBody, FinishPutsTheCarBackIntoThePool) {
     EXPECT_EQ(b.car->body->yoladonus, nullptr);
 }
 
+TEST(CarBody, ACarBackInThePoolLeavesItsSpeedTweenBehind) {
+    BodyWorld b;
+    CarMovement& car = b.Release(1);
+    b.Enter(b.Tagged("hizlan"));  // 3 s toward -40
+    b.w.Run(1.0f);
+    ASSERT_LT(car.moveSpeed, -20.0f);
+    b.Enter(b.Tagged("Finish"));
+    b.w.Run(0.5f);  // in the pool while the speed-up would still run
+    b.Release(1);
+    const Vec3 from = car.transform().position();
+    b.w.Run(1.0f);
+    EXPECT_EQ(car.moveSpeed, -10.0f) << "the next customer leaves at cruising speed";
+    EXPECT_NEAR(glm::length(car.transform().position() - from), 10.0f, 0.2f);
+}
+
 // --- Wash markers ---
 
 struct WashWorld : BodyWorld {

@@ -16,15 +16,17 @@ protected:
         for (int i = 0; i < steps; ++i)
             tweens().Update(dt);
     }
-    /// Linear float tween of `v` to `to`.
+    /// Linear float tween of `v` (a value of `values`) to `to`.
     Tween& To(float& v, float to, float duration) {
         return tweens()
-            .Float([&v] { return v; }, [&v](float x) { v = x; }, to, duration)
+            .Float(
+                values, [&v] { return v; }, [&v](float x) { v = x; }, to, duration)
             .SetEase(Ease::Linear);
     }
 
     Scene scene;
     GameObject* obj = scene.CreateObject("obj");
+    GameObject* values = scene.CreateObject("values");
 };
 
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirTimes) {

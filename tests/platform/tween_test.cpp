@@ -133,7 +133,8 @@ TEST_F(TweenTest, LoopKindsAtSampleTimes) {
         float v = 0;
         int completes = 0;
         tweens()
-            .Float([&] { return v; }, [&](float x) { v = x; }, 10, 1)
+            .Float(
+                obj, [&] { return v; }, [&](float x) { v = x; }, 10, 1)
             .SetEase(c.ease)
             .SetLoops(3, c.type)
             .OnComplete([&] { ++completes; });
@@ -155,7 +156,8 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     float v = 0;
     int completes = 0;
     Tween& t = tweens()
-                   .Float([&] { return v; }, [&](float x) { v = x; }, 1, 0.5f)
+                   .Float(
+                       obj, [&] { return v; }, [&](float x) { v = x; }, 1, 0.5f)
                    .SetEase(Ease::Linear)
                    .SetLoops(-1, LoopType::Incremental)
                    .OnComplete([&] { ++completes; });
@@ -198,10 +200,11 @@ TEST_F(TweenTest, KillByTargetStopsOrCompletesOnlyThatTarget) {
         tweens().Scale(obj, {3, 3, 3}, 1).SetEase(Ease::Linear).OnComplete([&] { ++completes; });
         tweens().LocalMoveAxis(other, Axis::Y, 8, 1).SetEase(Ease::Linear);
         float free = 0;
-        tweens().Float([&] { return free; }, [&](float x) { free = x; }, 1, 1);
+        tweens().Float(
+            other, [&] { return free; }, [&](float x) { free = x; }, 1, 1);
         Run(0.5f);
 
-        EXPECT_EQ(tweens().Kill(nullptr), 0);  // untargeted tweens are not "the null target"
+        EXPECT_EQ(tweens().Kill(nullptr), 0);  // a null target matches nothing
         EXPECT_EQ(tweens().Kill(obj, c.complete), 2);
         EXPECT_EQ(tweens().Kill(obj, c.complete), 0);
         ExpectVecNear(obj->transform().position(), c.position);
@@ -218,11 +221,82 @@ TEST_F(TweenTest, KillByTargetStopsOrCompletesOnlyThatTarget) {
     }
 }
 
+TEST_F(TweenTest, FloatTweenEndsWithItsOwner) {
+    struct OwnerCase {
+        const char* name;
+        void (*end)(Scene& scene, GameObject* owner);
+    };
+    const OwnerCase cases[] = {
+        {"killed by target", [](Scene& s, GameObject* o) { s.tweens().Kill(o); }},
+        {"owner destroyed",
+         [](Scene& s, GameObject* o) {
+             s.Destroy(o);
+             s.Tick(0.0f);
+         }},
+        {"owner's tree killed", [](Scene& s, GameObject* o) { s.tweens().KillForTree(o); }},
+    };
+    for (const OwnerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* owner = scene.CreateObject("owner");
+        float v = 0;
+        int completes = 0;
+        tweens()
+            .Float(
+                owner, [&v] { return v; }, [&v](float x) { v = x; }, 10, 1)
+            .SetEase(Ease::Linear)
+            .OnComplete([&] { ++completes; });
+        Run(0.5f);
+        c.end(scene, owner);
+        Run(1.0f);
+        EXPECT_EQ(v, 5.0f);
+        EXPECT_EQ(completes, 0);
+        EXPECT_EQ(tweens().activeCount(), 0u);
+    }
+    float v = 0;
+    EXPECT_FALSE(tweens()
+                     .Float(
+                         nullptr, [&v] { return v; }, [&v](float x) { v = x; }, 1, 1)
+                     .alive())
+        << "a float tween needs an owner";
+}
+
+TEST_F(TweenTest, KillForTreeStopsEverythingAnimatingAPooledObjectAndNothingElse) {
+    GameObject* car = scene.CreateObject("car");
+    GameObject* hidden = scene.CreateObject("icon", car, false);
+    GameObject* deep = scene.CreateObject("bubble", hidden);
+    auto* image = deep->AddComponent<Image>();
+    GameObject* other = scene.CreateObject("other");
+    float speed = 0, otherSpeed = 0;
+    tweens().Float(
+        car, [&] { return speed; }, [&](float x) { speed = x; }, 10, 1);
+    tweens().Scale(hidden, Vec3(2.0f), 1);
+    tweens().ColorTo(image->color, {0, 0, 0, 0}, 1, deep);  // guarded, targeted by its field
+    tweens().CreateSequence().Append(tweens().LocalMoveAxis(deep, Axis::Y, 3, 1));
+    tweens().Float(
+        other, [&] { return otherSpeed; }, [&](float x) { otherSpeed = x; }, 10, 1);
+    tweens().Scale(other, Vec3(2.0f), 1);
+    Run(0.25f);
+    tweens().KillForTree(car);
+    EXPECT_EQ(tweens().activeCount(), 3u) << "the sequence stays, emptied of its item";
+    const float held = speed;
+    const Vec3 scale = hidden->transform().localScale;
+    const Color colour = image->color;
+    const float y = deep->transform().localPosition.y;
+    Run(0.5f);
+    EXPECT_EQ(speed, held);
+    EXPECT_EQ(hidden->transform().localScale, scale);
+    EXPECT_EQ(image->color, colour);
+    EXPECT_EQ(deep->transform().localPosition.y, y);
+    EXPECT_GT(otherSpeed, 5.0f) << "other objects' tweens run on";
+    EXPECT_GT(other->transform().localScale.x, 1.5f);
+}
+
 TEST_F(TweenTest, KillCompletingAnEndlessTweenEndsItsCurrentLoop) {
     float v = 0;
     int completes = 0;
     Tween& t = tweens()
-                   .Float([&] { return v; }, [&](float x) { v = x; }, 10, 1)
+                   .Float(
+                       obj, [&] { return v; }, [&](float x) { v = x; }, 10, 1)
                    .SetEase(Ease::Linear)
                    .SetLoops(-1, LoopType::Incremental)
                    .OnComplete([&] { ++completes; });
@@ -312,7 +386,8 @@ TEST_F(TweenTest, CallbacksMayCreateAndKillTweensDuringUpdate) {
     float a = 0, b = 0, c = 0, d = 0;
     auto floatTo = [&](float& v, float to, float dur) -> Tween& {
         return tweens()
-            .Float([&v] { return v; }, [&v](float x) { v = x; }, to, dur)
+            .Float(
+                obj, [&v] { return v; }, [&v](float x) { v = x; }, to, dur)
             .SetEase(Ease::Linear);
     };
     Tween* late = nullptr;

@@ -199,6 +199,7 @@ void InvariantMonitor::CheckCars(float dt) {
             continue;
         }
         WatchCustomer(*c.movement, customers_[i], dt);
+        WatchSpeed(*c.movement, customers_[i]);
         WatchRoad(c.root, customers_[i], "customer car");
     }
     for (size_t i = 0; i < station_.traffic.size(); ++i) {
@@ -232,6 +233,26 @@ void InvariantMonitor::WatchCustomer(const CarMovement& car, CarWatch& w, float 
                            car.gameObject()->name, ServiceKindValue(car.yikaticak), kStillLimit,
                            p.x, p.z));
     }
+}
+
+bool InvariantMonitor::ReachedEntrance(const CarMovement& car) const {
+    // A slot taken is only ever found at the entrance (the release clears both fields).
+    if (car.benzinlikbuldu || car.hedef) return true;
+    const GameObject* entrance = station_.entrance;
+    if (!entrance) return true;  // nothing to check against
+    const Vec3 d = car.gameObject()->transform().position() - entrance->transform().position();
+    return glm::length(Vec2(d.x, d.z)) <= kEntranceReach;
+}
+
+void InvariantMonitor::WatchSpeed(const CarMovement& car, CarWatch& w) {
+    if (!w.reachedEntrance) w.reachedEntrance = ReachedEntrance(car);
+    // Forward is negative: above cruising speed is below -cruise.
+    if (w.reachedEntrance || car.moveSpeed >= -(kCruiseSpeed + kSpeedSlack)) return;
+    const GameObject* obj = car.gameObject();
+    Report("fast-before-entrance-" + obj->name,
+           fmt::format("customer car {} drives at {:.1f} before reaching the entrance, above "
+                       "cruising speed {:.0f}",
+                       obj->name, -car.moveSpeed, kCruiseSpeed));
 }
 
 bool InvariantMonitor::OnRoad(const Vec3& p) const {

@@ -6,7 +6,8 @@
 ///  - coin counters, the fund and the level stay in range;
 ///  - a customer car that is not waiting for a slot, queued or being served does not stand still
 ///    for more than a minute;
-///  - no car leaves the road.
+///  - no car leaves the road;
+///  - no customer drives above cruising speed before it has reached the entrance.
 /// Each broken rule is kept once per key with its first time and how often it happened.
 
 #include <map>
@@ -42,6 +43,12 @@ public:
     static constexpr float kStillDistance = 0.01f;
     /// How far outside the road's surfaces a car's centre may be (half a car and the kerb).
     static constexpr float kRoadMargin = 3.0f;
+    /// Cruising speed of a customer car (units per second, forward).
+    static constexpr float kCruiseSpeed = 10.0f;
+    /// What a ramp may overshoot cruising speed by in a frame.
+    static constexpr float kSpeedSlack = 0.5f;
+    /// A customer whose centre came this close to the entrance marker has reached it.
+    static constexpr float kEntranceReach = 6.0f;
     /// Distinct violations kept; further ones are only counted.
     static constexpr size_t kMaxKept = 100;
 
@@ -72,6 +79,7 @@ private:
         double stillFor = 0;
         bool flaggedStill = false;
         bool flaggedOffRoad = false;
+        bool reachedEntrance = false;
     };
 
     void Report(const std::string& key, const std::string& message);
@@ -80,6 +88,8 @@ private:
     void CheckCars(float dt);
     void WatchCustomer(const CarMovement& car, CarWatch& w, float dt);
     bool Excused(const CarMovement& car) const;
+    void WatchSpeed(const CarMovement& car, CarWatch& w);
+    bool ReachedEntrance(const CarMovement& car) const;
     bool OnRoad(const Vec3& p) const;
     void WatchRoad(GameObject* car, CarWatch& w, const std::string& what);
     long ZonePriceLeft() const;

@@ -44,10 +44,10 @@ Tween& TweenEngine::Dead(float duration) {
     return Adopt(std::move(t));
 }
 
-Tween& TweenEngine::Float(std::function<float()> get, std::function<void(float)> set, float to,
-                          float duration) {
-    if (!get || !set) return Dead(duration);
-    return Adopt(MakeValue<float>(std::move(get), std::move(set), to, duration));
+Tween& TweenEngine::Float(GameObject* owner, std::function<float()> get,
+                          std::function<void(float)> set, float to, float duration) {
+    if (!owner || !get || !set) return Dead(duration);
+    return Bind(MakeValue<float>(std::move(get), std::move(set), to, duration), owner, owner);
 }
 
 Tween& TweenEngine::Move(GameObject* obj, const Vec3& to, float duration) {
@@ -196,6 +196,21 @@ int TweenEngine::Kill(const void* target, bool complete) {
 void TweenEngine::KillForObject(const GameObject* obj) {
     if (!obj) return;
     KillWhere([obj](const Tween& t) { return t.target() == obj || t.guardedBy(obj); }, false);
+}
+
+void TweenEngine::KillForTree(const GameObject* root) {
+    if (!root) return;
+    std::vector<const GameObject*> tree{root};
+    for (size_t i = 0; i < tree.size(); ++i)
+        for (int c = 0; c < tree[i]->childCount(); ++c)
+            tree.push_back(tree[i]->child(c));
+    KillWhere(
+        [&tree](const Tween& t) {
+            return std::any_of(tree.begin(), tree.end(), [&t](const GameObject* o) {
+                return t.target() == o || t.guardedBy(o);
+            });
+        },
+        false);
 }
 
 void TweenEngine::KillAll() {

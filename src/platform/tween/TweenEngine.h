@@ -32,9 +32,10 @@ public:
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
 
-    /// Any float through a getter and a setter.
-    Tween& Float(std::function<float()> get, std::function<void(float)> set, float to,
-                 float duration);
+    /// Any float through a getter and a setter. `owner` is the object the value belongs to: it
+    /// is the target for Kill, and its destruction or return to a pool ends the tween.
+    Tween& Float(GameObject* owner, std::function<float()> get, std::function<void(float)> set,
+                 float to, float duration);
     /// World position.
     Tween& Move(GameObject* obj, const Vec3& to, float duration);
     /// World position, one axis.
@@ -69,6 +70,9 @@ public:
     int Kill(const void* target, bool complete = false);
     /// Stops every tween guarded by or targeting `obj` (used when it is destroyed).
     void KillForObject(const GameObject* obj);
+    /// Stops, without completing, every tween guarded by or targeting `root` or anything below
+    /// it, active or not: what a pooled object must drop before its next use.
+    void KillForTree(const GameObject* root);
     /// Stops every tween without completing it.
     void KillAll();
     /// Advances every running tween by dt and runs their callbacks.
