@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "platform/base/Random.h"
+#include "platform/nav/ExactPlacement.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavSystem.h"
@@ -182,6 +186,110 @@ TEST_F(NavAgentTest, DestinationInsideTheWallEndsShortOfIt) {
     EXPECT_GT(std::fabs(p.z), 0.5f);
     EXPECT_LT(std::fabs(p.z), 1.5f);
     EXPECT_EQ(agent->velocity(), Vec3(0.0f));
+}
+
+// A 30 x 30 yard away from the origin, where the station's areas stand.
+std::unique_ptr<NavMesh> FarYard() {
+    NavMeshBuilder b;
+    b.AddGroundRect(Vec2(10, -55), Vec2(40, -25));
+    b.AddObstacle({Vec3(25, 1, -36), Vec3(6, 2, 1)});
+    auto mesh = b.Build();
+    EXPECT_NE(mesh, nullptr);
+    return mesh;
+}
+
+struct ParentChainCase {
+    const char* name;
+    // Placement of the parent chain, outermost first: local position and heading in degrees.
+    std::vector<std::pair<Vec3, float>> chain;
+};
+
+// Workers stand near their area, as in the station; the areas are placed and turned.
+const ParentChainCase kChains[] = {
+    {"area", {{Vec3(24.63f, 0.0f, -40.17f), 37.3f}}},
+    {"area under the workers' root, through its mesh and body",
+     {{Vec3(0.0f), 0.0f},
+      {Vec3(23.9f, 0.0f, -39.55f), 121.6f},
+      {Vec3(0.0f), 0.0f},
+      {Vec3(0.0f), 0.0f}}},
+    {"area turned the long way", {{Vec3(26.4f, 0.0f, -38.3f), 211.9f}}},
+};
+
+GameObject* BuildChain(Scene& scene, const ParentChainCase& c) {
+    GameObject* parent = nullptr;
+    for (const auto& [at, heading] : c.chain) {
+        parent = scene.CreateObject("area", parent);
+        parent->transform().localPosition = at;
+        parent->transform().SetLocalEulerAngles(Vec3(0.0f, heading, 0.0f));
+    }
+    return parent;
+}
+
+// Workers are children of their area and game code compares their positions exactly: arrival
+// must read back the destination bit for bit through a placed, turned parent.
+TEST(NavAgentUnderAParent, ArrivesExactlyOnEachDestination) {
+    const Vec3 destinations[] = {Vec3(23.37f, 0.0f, -33.1f), Vec3(31.88f, 0.0f, -47.19f),
+                                 Vec3(16.05f, 0.0f, -29.41f), Vec3(27.3f, 0.0f, -40.7f),
+                                 Vec3(12.91f, 0.0f, -52.63f)};
+    for (const ParentChainCase& c : kChains) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.AddSystem(std::make_unique<NavSystem>(FarYard()));
+        GameObject* worker = scene.CreateObject("worker", BuildChain(scene, c));
+        worker->transform().SetPosition(Vec3(20.0f, 0.0f, -45.0f));
+        auto* agent = worker->AddComponent<NavAgent>();
+        scene.Begin();
+        for (const Vec3& dest : destinations) {
+            ASSERT_TRUE(agent->SetDestination(dest));
+            for (int f = 0; f < 60 * 20 && !agent->arrived(); ++f)
+                scene.Tick(1.0f / 60);
+            ASSERT_TRUE(agent->arrived()) << dest.x << " " << dest.z;
+            EXPECT_EQ(worker->transform().position(), dest);
+            scene.Tick(1.0f / 60);
+            EXPECT_EQ(worker->transform().position(), dest) << "stays put";
+        }
+    }
+}
+
+TEST(PlaceExactly, ReadsBackEveryPointNearItsParentBitForBit) {
+    Random random(11);
+    // Two-decimal points, as the station's data gives them, up to 6 units from the parent.
+    auto decimal = [&random](float around) {
+        const double v = std::round((around + random.Range(-6.0f, 6.0f)) * 100.0) / 100.0;
+        return static_cast<float>(v);
+    };
+    for (const ParentChainCase& c : kChains) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject* parent = BuildChain(scene, c);
+        GameObject* child = scene.CreateObject("child", parent);
+        const Vec3 centre = parent->transform().position();
+        int inexact = 0;
+        for (int i = 0; i < 500; ++i) {
+            const Vec3 target(decimal(centre.x), 0.0f, decimal(centre.z));
+            const bool exact = PlaceExactly(child->transform(), target);
+            inexact += exact ? 0 : 1;
+            EXPECT_EQ(exact, child->transform().position() == target);
+        }
+        EXPECT_EQ(inexact, 0);
+    }
+}
+
+TEST(PlaceExactly, APointTheParentCannotExpressEndsAsNearAsItCan) {
+    // Far from its parent and near the origin, the point's float grid is finer than what a
+    // local offset of that size can reach; the nearest reachable one is a float step away.
+    Scene scene;
+    GameObject* parent = scene.CreateObject("area");
+    parent->transform().localPosition = Vec3(-3.71f, 0.0f, 2.93f);
+    parent->transform().SetLocalEulerAngles(Vec3(0.0f, 37.3f, 0.0f));
+    GameObject* child = scene.CreateObject("child", parent);
+    const Vec3 target(8.88f, 0.0f, -2.19f);
+    EXPECT_FALSE(PlaceExactly(child->transform(), target));
+    const Vec3 got = child->transform().position();
+    for (int i = 0; i < 3; ++i) {
+        const float step = std::nextafter(std::fabs(target[i]), 1e9f) - std::fabs(target[i]);
+        EXPECT_LE(std::fabs(got[i] - target[i]), step) << "axis " << i;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/nav/ExactPlacement.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/scene/GameObject.h"
 
@@ -205,8 +206,9 @@ void NavSystem::Finish(NavAgent& agent, bool reached) {
     }
     agent.arrived_ = true;
     agent.remaining_ = 0.0f;
-    // Game code compares positions exactly: end on the destination itself.
-    if (agent.stoppingDistance <= 0.0f) agent.transform().SetPosition(agent.destination_);
+    // Game code compares positions exactly: end on the destination itself, read back through
+    // the parent chain bit for bit.
+    if (agent.stoppingDistance <= 0.0f) PlaceExactly(agent.transform(), agent.destination_);
     agent.lastWritten_ = agent.transform().position();
 }
 
