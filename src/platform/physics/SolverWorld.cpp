@@ -224,7 +224,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt) {
     Vec3 v = b.movedToTarget ? (*rb.moveTarget_ - from) / dt : rb.velocity;
     if (HoldsFloor(b)) {
         v.y = 0.0f;
-        rb.floorHeight_ = rb.transform().position().y;
+        rb.floorHeight_ = from.y;
     }
     body.setLinearVelocity(ToBt(v));
     if (b.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
