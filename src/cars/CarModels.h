@@ -10,7 +10,7 @@ namespace fc {
 enum class CarModel { vosvos, hb, sport, suv, cybertruck };
 
 /// What setting up a model writes into the car.
-struct CarModelSpec {
+struct CarModelDef {
     /// Body box centre on the car root.
     Vec3 center;
     /// Body box size on the car root.
@@ -24,7 +24,7 @@ struct CarModelSpec {
 };
 
 /// The table entry of a model.
-inline CarModelSpec ModelSpec(CarModel m) {
+inline CarModelDef ModelDef(CarModel m) {
     const Vec3 shortCenter(0.0f, 1.51f, -0.24f);
     const Vec3 shortSize(5.0f, 1.83f, 9.44f);
     const Vec3 longCenter(0.0f, 1.51f, 1.37f);

@@ -258,7 +258,7 @@ void CarMovement::SetupModel(CarModel m) {
         cc = chosen->GetComponent<CapsuleCollider>();
     }
     if (GameObject* body = gameObject()->child(0)) body->transform().localScale = kBodyScale;
-    const CarModelSpec entry = ModelSpec(m);
+    const CarModelDef entry = ModelDef(m);
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) {
         box->center = entry.center;
         box->size = entry.size;

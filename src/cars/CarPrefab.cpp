@@ -75,17 +75,18 @@ const ModelLook kLooks[] = {
     {"cybertruck", CarModel::cybertruck, 1.3f, false},
 };
 
-MeshRenderer* AddShell(Scene& scene, GameObject* model, const CarModelSpec& entry, float cabin) {
+MeshRenderer* AddShell(Scene& scene, GameObject* model, const CarModelDef& entry, float cabin) {
     const Vec3 size(entry.size.x * 0.9f, 1.3f, entry.size.z * 0.95f);
     auto* shell = model->AddComponent<MeshRenderer>(MeshShape::RoundedBox, size, nullptr,
                                                     Vec3(0.0f, 1.2f, entry.center.z));
-    GameObject* top = Child(scene, model, "Cabin", Vec3(0.0f, 1.85f + cabin * 0.5f, entry.center.z));
+    GameObject* top =
+        Child(scene, model, "Cabin", Vec3(0.0f, 1.85f + cabin * 0.5f, entry.center.z));
     top->AddComponent<MeshRenderer>(MeshShape::RoundedBox,
                                     Vec3(size.x * 0.8f, cabin, size.z * 0.45f), Mat(scene, kGlass));
     return shell;
 }
 
-GameObject* AddSensor(Scene& scene, GameObject* model, const CarModelSpec& entry, CarMovement* car) {
+GameObject* AddSensor(Scene& scene, GameObject* model, const CarModelDef& entry, CarMovement* car) {
     const float front = entry.center.z - entry.size.z * 0.5f;
     GameObject* sensor = Child(scene, model, "Sensor", Vec3(0.0f, 1.2f, front - 1.5f));
     auto* box = sensor->AddComponent<BoxCollider>();
@@ -95,7 +96,7 @@ GameObject* AddSensor(Scene& scene, GameObject* model, const CarModelSpec& entry
     return sensor;
 }
 
-void AddWheels(Scene& scene, GameObject* model, const CarModelSpec& entry, CarProperties* props) {
+void AddWheels(Scene& scene, GameObject* model, const CarModelDef& entry, CarProperties* props) {
     const float front = entry.center.z - entry.size.z * 0.5f + 2.0f;
     const float rear = entry.center.z + entry.size.z * 0.5f - 2.0f;
     const Vec3 at[4] = {
@@ -115,7 +116,7 @@ void AddWheels(Scene& scene, GameObject* model, const CarModelSpec& entry, CarPr
     props->solarka = Child(scene, model, "solarka", at[3] + Vec3(0.4f, 0.0f, 0.0f));
 }
 
-void AddExhaust(Scene& scene, GameObject* model, const CarModelSpec& entry, CarProperties* props) {
+void AddExhaust(Scene& scene, GameObject* model, const CarModelDef& entry, CarProperties* props) {
     const float rear = entry.center.z + entry.size.z * 0.5f;
     for (int i = 0; i < 2; ++i) {
         GameObject* e = Child(scene, model, i == 0 ? "Exhaust1" : "Exhaust2",
@@ -129,7 +130,7 @@ void AddExhaust(Scene& scene, GameObject* model, const CarModelSpec& entry, CarP
 }
 
 GameObject* AddModel(Scene& scene, GameObject* root, const ModelLook& look, CarMovement* car) {
-    const CarModelSpec entry = ModelSpec(look.model);
+    const CarModelDef entry = ModelDef(look.model);
     GameObject* model = Child(scene, root, look.name, Vec3(0.0f), false);
     auto* props = model->AddComponent<CarProperties>();
     props->cm = car;
@@ -210,7 +211,7 @@ CustomerCarParts MakeCustomerCar(Scene& scene, GameObject* parent, const Vec3& p
     root->transform().SetPosition(position);
     root->transform().SetEulerAngles(Vec3(0.0f, heading, 0.0f));
     root->AddComponent<Rigidbody>()->isKinematic = true;
-    const CarModelSpec first = ModelSpec(CarModel::vosvos);
+    const CarModelDef first = ModelDef(CarModel::vosvos);
     auto* box = root->AddComponent<BoxCollider>();
     box->center = first.center;
     box->size = first.size;
@@ -262,7 +263,7 @@ PassingCarParts MakePassingCar(Scene& scene, GameObject* parent, const Vec3& pos
     GameObject* models[5] = {};
     for (int i = 0; i < 5; ++i) {
         models[i] = Child(scene, root, order[i]->name, Vec3(0.0f), false);
-        shells[i] = AddShell(scene, models[i], ModelSpec(order[i]->model), order[i]->cabinHeight);
+        shells[i] = AddShell(scene, models[i], ModelDef(order[i]->model), order[i]->cabinHeight);
     }
     shells[1]->material = Mat(scene, kSteel);
     npc->vosvos = models[0];

@@ -20,7 +20,7 @@ namespace fc::station {
 
 namespace {
 
-CarSpawner* MakeSpawner(Scene& scene, const BoxSpec& spawn, bool customers, Station& st) {
+CarSpawner* MakeSpawner(Scene& scene, const BoxDef& spawn, bool customers, Station& st) {
     GameObject* obj = PlaceBox(scene, nullptr, spawn);
     AddTrigger(obj, spawn.size, Vec3(0.0f, spawn.size.y * 0.5f, 0.0f));
     auto* spawner = obj->AddComponent<CarSpawner>();

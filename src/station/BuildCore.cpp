@@ -21,7 +21,7 @@ namespace fc::station {
 namespace {
 
 void BuildAttendant(Scene& scene, Station& st) {
-    const AttendantSpec& a = st.data.attendant;
+    const AttendantDef& a = st.data.attendant;
     AttendantSettings s;
     s.position = a.position;
     s.speed = a.speed;

@@ -33,7 +33,7 @@ Look SurfaceLook(SurfaceKind k) {
 }
 
 // Surfaces are drawn in file order a hair apart, so that later ones lie on top.
-void BuildSurface(Scene& scene, GameObject* parent, const SurfaceSpec& s, int order) {
+void BuildSurface(Scene& scene, GameObject* parent, const SurfaceDef& s, int order) {
     const float top = 0.001f * static_cast<float>(order);
     GameObject* obj = PlaceAt(scene, parent, s.name, Vec3(s.center.x, top, s.center.y), s.heading);
     AddShape(scene, obj, MeshShape::Plane, Vec3(s.size.x, kGroundThickness, s.size.y),
@@ -52,7 +52,7 @@ void BuildSurface(Scene& scene, GameObject* parent, const SurfaceSpec& s, int or
     }
 }
 
-NavBox ToNav(const BoxSpec& b) {
+NavBox ToNav(const BoxDef& b) {
     NavBox n;
     n.center = b.position + Vec3(0.0f, b.size.y * 0.5f, 0.0f);
     n.size = b.size;
@@ -69,20 +69,20 @@ void BuildNavigation(Scene& scene, Station& st) {
     NavMeshSettings settings;
     settings.cellSize = kNavCellSize;
     NavMeshBuilder nav(settings);
-    for (const SurfaceSpec& s : st.data.surfaces) {
+    for (const SurfaceDef& s : st.data.surfaces) {
         NavBox ground;
         ground.center = Vec3(s.center.x, -kGroundThickness * 0.5f, s.center.y);
         ground.size = Vec3(s.size.x, kGroundThickness, s.size.y);
         ground.yaw = s.heading;
         nav.AddGround(ground);
     }
-    for (const BoxSpec& w : st.data.walls)
+    for (const BoxDef& w : st.data.walls)
         nav.AddObstacle(ToNav(w));
-    for (const BoxSpec& b : st.data.buildings)
+    for (const BoxDef& b : st.data.buildings)
         nav.AddObstacle(ToNav(b));
-    for (const SlotSpec& slot : st.data.slots)
+    for (const SlotDef& slot : st.data.slots)
         nav.AddObstacle(ToNav(slot.equipment));
-    for (const BoxSpec& w : st.data.wash.walls)
+    for (const BoxDef& w : st.data.wash.walls)
         nav.AddObstacle(ToNav(w));
     std::string error;
     auto mesh = nav.Build(&error);
@@ -95,17 +95,17 @@ void BuildNavigation(Scene& scene, Station& st) {
 void BuildGround(Scene& scene, Station& st) {
     GameObject* ground = scene.CreateObject("Ground");
     int order = 0;
-    for (const SurfaceSpec& s : st.data.surfaces)
+    for (const SurfaceDef& s : st.data.surfaces)
         BuildSurface(scene, ground, s, ++order);
     GameObject* walls = scene.CreateObject("Walls");
-    for (const BoxSpec& w : st.data.walls) {
+    for (const BoxDef& w : st.data.walls) {
         GameObject* obj = PlaceBox(scene, walls, w);
         AddSolid(obj, w.size);
         AddShape(scene, obj, MeshShape::Box, w.size, Look::Kerb, Vec3(0.0f, w.size.y * 0.5f, 0.0f));
         st.walls.push_back(obj);
     }
     GameObject* buildings = scene.CreateObject("Buildings");
-    for (const BoxSpec& b : st.data.buildings) {
+    for (const BoxDef& b : st.data.buildings) {
         GameObject* obj = PlaceBox(scene, buildings, b);
         AddSolid(obj, b.size);
         AddShape(scene, obj, MeshShape::Box, b.size, Look::Shop, Vec3(0.0f, b.size.y * 0.5f, 0.0f));
@@ -121,7 +121,7 @@ void BuildGround(Scene& scene, Station& st) {
 
 void BuildRoadMarkers(Scene& scene, Station& st) {
     GameObject* road = scene.CreateObject("RoadMarkers");
-    for (const MarkerSpec& m : st.data.roadMarkers) {
+    for (const MarkerDef& m : st.data.roadMarkers) {
         GameObject* marker = MakeMarker(scene, road, m.box, m.tag);
         st.roadMarkers.push_back(marker);
         if (m.tag == "benzingiris" && !st.entrance) st.entrance = marker;

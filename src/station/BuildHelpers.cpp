@@ -14,7 +14,7 @@ GameObject* PlaceAt(Scene& scene, GameObject* parent, const std::string& name, c
     return obj;
 }
 
-GameObject* PlaceBox(Scene& scene, GameObject* parent, const BoxSpec& box, bool active) {
+GameObject* PlaceBox(Scene& scene, GameObject* parent, const BoxDef& box, bool active) {
     return PlaceAt(scene, parent, box.name, box.position, box.heading, active);
 }
 
@@ -46,7 +46,7 @@ GameObject* AddPart(Scene& scene, GameObject* parent, const std::string& name, M
     return part;
 }
 
-GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxSpec& box,
+GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxDef& box,
                        const std::string& tag) {
     GameObject* m = PlaceBox(scene, parent, box);
     m->tag = tag;

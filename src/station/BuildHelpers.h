@@ -16,7 +16,7 @@ class GameObject;
 class Scene;
 
 /// An object under `parent` at the box's world position and heading (parents are unrotated).
-GameObject* PlaceBox(Scene& scene, GameObject* parent, const BoxSpec& box, bool active = true);
+GameObject* PlaceBox(Scene& scene, GameObject* parent, const BoxDef& box, bool active = true);
 /// An object under `parent` at a world position and heading.
 GameObject* PlaceAt(Scene& scene, GameObject* parent, const std::string& name, const Vec3& pos,
                     float heading = 0.0f, bool active = true);
@@ -31,7 +31,6 @@ MeshRenderer* AddShape(Scene& scene, GameObject* obj, MeshShape shape, const Vec
 GameObject* AddPart(Scene& scene, GameObject* parent, const std::string& name, MeshShape shape,
                     const Vec3& size, Look look, const Vec3& localPos, bool active = true);
 /// A tagged trigger marker from a box of the station file.
-GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxSpec& box,
-                       const std::string& tag);
+GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxDef& box, const std::string& tag);
 
 }  // namespace fc

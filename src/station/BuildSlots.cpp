@@ -36,7 +36,7 @@ void SetMood(MoodClock& clock, const MoodTimes& t, Scene& scene) {
 
 // Slot markers are matched by identity, not by tag; they sit under an unrotated group so that
 // their local heading (read at the exit marker) is their world heading.
-void BuildRoute(Scene& scene, const SlotSpec& def, StationSlot& out) {
+void BuildRoute(Scene& scene, const SlotDef& def, StationSlot& out) {
     GameObject* route = scene.CreateObject(def.name + ".Route");
     out.girisyeri = MakeMarker(scene, route, def.girisyeri, "");
     out.pompagiris = MakeMarker(scene, route, def.pompagiris, "");
@@ -45,7 +45,7 @@ void BuildRoute(Scene& scene, const SlotSpec& def, StationSlot& out) {
     out.yoladonus = MakeMarker(scene, route, def.yoladonus, "");
 }
 
-void BuildCoinSpot(Scene& scene, const SlotSpec& def, StationSlot& out) {
+void BuildCoinSpot(Scene& scene, const SlotDef& def, StationSlot& out) {
     GameObject* spot = PlaceBox(scene, out.root, def.coinSpot);
     spot->tag = CoinTag(def.kind);
     AddTrigger(spot, def.coinSpot.size, Vec3(0.0f, def.coinSpot.size.y * 0.5f, 0.0f));
@@ -77,7 +77,7 @@ GameObject* AddCanopy(Scene& scene, AreaParts& area, const Vec3& at, float width
 }
 
 // Pump island with its pump, nozzle and hose; the pump zone and the fuel point of the slot.
-void BuildPump(Scene& scene, const SlotSpec& def, Station& st, StationSlot& out) {
+void BuildPump(Scene& scene, const SlotDef& def, Station& st, StationSlot& out) {
     AreaParts& a = out.area;
     const Vec3 island = def.equipment.size;
     out.equipment = AddAreaPart(scene, a, "Island", MeshShape::Box, island, Look::Island,
@@ -112,7 +112,7 @@ void BuildPump(Scene& scene, const SlotSpec& def, Station& st, StationSlot& out)
 }
 
 // Charger post with its cable hung up (idle) and off the hook (charging).
-void BuildCharger(Scene& scene, const SlotSpec& def, StationSlot& out) {
+void BuildCharger(Scene& scene, const SlotDef& def, StationSlot& out) {
     AreaParts& a = out.area;
     const Vec3 base = def.equipment.size;
     out.equipment = AddAreaPart(scene, a, "Base", MeshShape::Box, base, Look::Island,
@@ -137,7 +137,7 @@ void BuildCharger(Scene& scene, const SlotSpec& def, StationSlot& out) {
 }
 
 // Lift platform (cars drive onto it), its cage, and the lift zone filled in later.
-void BuildLift(Scene& scene, const SlotSpec& def, StationSlot& out) {
+void BuildLift(Scene& scene, const SlotDef& def, StationSlot& out) {
     AreaParts& a = out.area;
     const Vec3 size = def.equipment.size;
     out.equipment = AddAreaPart(scene, a, "Platform", MeshShape::Box, size, Look::Lift,
@@ -156,7 +156,7 @@ void BuildLift(Scene& scene, const SlotSpec& def, StationSlot& out) {
 }
 
 void BuildSlot(Scene& scene, Station& st, int index, GameObject* slotsGroup, GameObject* areas) {
-    const SlotSpec& def = st.data.slots[static_cast<size_t>(index)];
+    const SlotDef& def = st.data.slots[static_cast<size_t>(index)];
     StationSlot& out = st.slots[static_cast<size_t>(index)];
     out.kind = def.kind;
     out.root = PlaceBox(scene, slotsGroup, def.volume);

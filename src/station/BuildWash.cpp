@@ -18,7 +18,7 @@ namespace fc::station {
 
 namespace {
 
-GameObject* Prompt(Scene& scene, GameObject* parent, const BoxSpec& box, const std::string& name) {
+GameObject* Prompt(Scene& scene, GameObject* parent, const BoxDef& box, const std::string& name) {
     GameObject* prompt = scene.CreateObject(name, parent, false);
     prompt->AddComponent<MeshRenderer>(MeshShape::Cylinder, Vec3(box.size.x, 0.05f, box.size.z),
                                        LookMaterial(scene, Look::Prompt), Vec3(0.0f, 0.05f, 0.0f));
@@ -26,18 +26,18 @@ GameObject* Prompt(Scene& scene, GameObject* parent, const BoxSpec& box, const s
 }
 
 void BuildLane(Scene& scene, Station& st, GameObject* root) {
-    const WashSpec& w = st.data.wash;
+    const WashDef& w = st.data.wash;
     StationWash& out = st.wash;
     out.yikamabekle = MakeMarker(scene, root, w.yikamabekle, "yikamabekle");
-    for (const BoxSpec& b : w.yikamabuton)
+    for (const BoxDef& b : w.yikamabuton)
         out.yikamabuton.push_back(MakeMarker(scene, root, b, "yikamabuton"));
     out.yikamaodeme = MakeMarker(scene, root, w.yikamaodeme, "yikamaodeme");
 }
 
 void BuildTunnel(Scene& scene, Station& st) {
-    const WashSpec& w = st.data.wash;
+    const WashDef& w = st.data.wash;
     AreaParts& a = st.wash.area;
-    for (const BoxSpec& wall : w.walls) {
+    for (const BoxDef& wall : w.walls) {
         // In the tunnel's own frame, which turns with the bay.
         const Vec3 local =
             Euler(Vec3(0.0f, -w.bay.heading, 0.0f)) * (wall.position - w.bay.position);
@@ -58,7 +58,7 @@ void BuildTunnel(Scene& scene, Station& st) {
 }
 
 void BuildBay(Scene& scene, Station& st, GameObject* root) {
-    const WashSpec& w = st.data.wash;
+    const WashDef& w = st.data.wash;
     StationWash& out = st.wash;
     out.bay = PlaceBox(scene, root, w.bay);
     AddTrigger(out.bay, w.bay.size, Vec3(0.0f, w.bay.size.y * 0.5f, 0.0f));

@@ -49,7 +49,7 @@ WorldLabel* ZoneLabel(Scene& scene, GameObject* zone, const std::string& name, c
 }
 
 // Zone children: 0 pad, 1 progress post, 2 price, 3 title, 4 camera point.
-void BuildZoneChildren(Scene& scene, const ZoneSpec& def, StationZone& z) {
+void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
     const Vec3 pad = def.pad.size;
     AddPart(scene, z.root, "Pad", MeshShape::Plane, Vec3(pad.x, 0.1f, pad.z), Look::ZonePad,
             Vec3(0.0f, 0.04f, 0.0f));
@@ -72,7 +72,7 @@ void BuildZoneChildren(Scene& scene, const ZoneSpec& def, StationZone& z) {
     z.cameraPoint->transform().SetPosition(def.camera);
 }
 
-GameObject* BuildWorker(Scene& scene, const WorkerSpec& def, AreaParts& area) {
+GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {
     GameObject* worker = scene.CreateObject(def.name, area.body);
     worker->transform().SetPosition(def.position);
     AddPart(scene, worker, "Figure", MeshShape::Capsule, Vec3(0.9f, 1.8f, 0.7f), Look::Worker,
@@ -125,7 +125,7 @@ AreaRef FindArea(Scene& scene, Station& st, const std::string& name, GameObject*
         if (st.data.slots[i].name == name)
             return {st.slots[i].area.root, st.slots[i].slot, st.slots[i].area.ghostMaterial};
     if (name == "wash") return {st.wash.area.root, nullptr, st.wash.area.ghostMaterial};
-    for (const WorkerSpec& w : st.data.workers) {
+    for (const WorkerDef& w : st.data.workers) {
         if (w.name != name) continue;
         AreaParts area = MakeArea(scene, workers, w.name + ".Area", w.position, 0.0f, false);
         GameObject* worker = BuildWorker(scene, w, area);
@@ -144,7 +144,7 @@ void BuildZones(Scene& scene, Station& st) {
     GameObject* workers = scene.CreateObject("Workers");
     GameObject* state = st.gm->gameObject();
     for (size_t i = 0; i < st.data.zones.size(); ++i) {
-        const ZoneSpec& def = st.data.zones[i];
+        const ZoneDef& def = st.data.zones[i];
         StationZone z;
         z.root = PlaceBox(scene, state, def.pad, false);
         AddTrigger(z.root, Vec3(def.pad.size.x, 3.0f, def.pad.size.z), Vec3(0.0f, 1.5f, 0.0f));

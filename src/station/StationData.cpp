@@ -16,8 +16,8 @@ const std::array<const char*, kZoneCount> kZoneTitles = {
     "wheel",        "fuel station",   "charge station", "fuel station", "worker",
     "fuel station", "charge station", "worker"};
 
-BoxSpec ReadBox(const StationJson& j, const std::string& name, const Vec3& defaultSize) {
-    BoxSpec b;
+BoxDef ReadBox(const StationJson& j, const std::string& name, const Vec3& defaultSize) {
+    BoxDef b;
     b.name = j.String("name", name);
     b.position = j["position"].Vector3();
     b.heading = j.Float("heading", 0.0f);
@@ -27,8 +27,8 @@ BoxSpec ReadBox(const StationJson& j, const std::string& name, const Vec3& defau
     return b;
 }
 
-std::vector<BoxSpec> ReadBoxes(const StationJson& j, const std::string& name, const Vec3& size) {
-    std::vector<BoxSpec> out;
+std::vector<BoxDef> ReadBoxes(const StationJson& j, const std::string& name, const Vec3& size) {
+    std::vector<BoxDef> out;
     for (size_t i = 0; i < j.ArraySize(); ++i)
         out.push_back(ReadBox(j.At(i), name + std::to_string(i), size));
     return out;
@@ -54,7 +54,7 @@ SurfaceKind ReadSurfaceKind(const StationJson& j) {
 void ReadSurfaces(const StationJson& j, StationData& d) {
     for (size_t i = 0; i < j.ArraySize(); ++i) {
         const StationJson s = j.At(i);
-        SurfaceSpec def;
+        SurfaceDef def;
         def.name = s.String("name", "Surface" + std::to_string(i));
         def.kind = ReadSurfaceKind(s["kind"]);
         def.center = s["center"].Vector2();
@@ -68,7 +68,7 @@ void ReadSurfaces(const StationJson& j, StationData& d) {
 void ReadMarkers(const StationJson& j, StationData& d) {
     for (size_t i = 0; i < j.ArraySize(); ++i) {
         const StationJson m = j.At(i);
-        MarkerSpec def;
+        MarkerDef def;
         def.tag = m["tag"].String();
         def.box = ReadBox(m, def.tag + std::to_string(i), Vec3(8.0f, 6.0f, 1.0f));
         d.roadMarkers.push_back(def);
@@ -84,9 +84,9 @@ SlotKind ReadSlotKind(const StationJson& j) {
     return SlotKind::Fuel;
 }
 
-SlotSpec ReadSlot(const StationJson& j) {
+SlotDef ReadSlot(const StationJson& j) {
     const Vec3 marker(8.0f, 6.0f, 1.0f);
-    SlotSpec s;
+    SlotDef s;
     s.name = j["name"].String();
     s.kind = ReadSlotKind(j["kind"]);
     s.volume = ReadBox(j["volume"], s.name, Vec3(6.0f, 6.0f, 4.0f));
@@ -114,7 +114,7 @@ void ReadSlots(const StationJson& j, StationData& d) {
     for (size_t i = 0; i < n; ++i) {
         const StationJson s = j.At(i);
         d.slots.push_back(ReadSlot(s));
-        const SlotSpec& slot = d.slots.back();
+        const SlotDef& slot = d.slots.back();
         const SlotKind want = SlotKindAt(static_cast<int>(i));
         if (slot.kind != want)
             s["kind"].Fail(std::string("slot ") + std::to_string(i) + " must be a " +
@@ -125,9 +125,9 @@ void ReadSlots(const StationJson& j, StationData& d) {
     }
 }
 
-WashSpec ReadWash(const StationJson& j) {
+WashDef ReadWash(const StationJson& j) {
     const Vec3 marker(8.0f, 6.0f, 1.0f);
-    WashSpec w;
+    WashDef w;
     w.yikamabekle = ReadBox(j["yikamabekle"], "yikamabekle", marker);
     w.yikamabuton = ReadBoxes(j["yikamabuton"], "yikamabuton", marker);
     w.yikamaodeme = ReadBox(j["yikamaodeme"], "yikamaodeme", marker);
@@ -142,9 +142,9 @@ WashSpec ReadWash(const StationJson& j) {
 
 bool KnownArea(const StationData& d, const std::string& name) {
     if (name == "wash") return true;
-    for (const SlotSpec& s : d.slots)
+    for (const SlotDef& s : d.slots)
         if (s.name == name) return true;
-    for (const WorkerSpec& w : d.workers)
+    for (const WorkerDef& w : d.workers)
         if (w.name == name) return true;
     return false;
 }
@@ -157,7 +157,7 @@ void ReadZones(const StationJson& j, StationData& d) {
     }
     for (size_t i = 0; i < n; ++i) {
         const StationJson z = j.At(i);
-        ZoneSpec def;
+        ZoneDef def;
         def.title = z["title"].String();
         def.price = z["price"].Int();
         def.nextlevel = z["nextlevel"].Int();
@@ -180,7 +180,7 @@ void ReadZones(const StationJson& j, StationData& d) {
 void ReadWorkers(const StationJson& j, StationData& d) {
     for (size_t i = 0; i < j.ArraySize(); ++i) {
         const StationJson w = j.At(i);
-        WorkerSpec def;
+        WorkerDef def;
         def.name = w["name"].String();
         def.role = w["role"].String();
         if (def.role != "pompaci" && def.role != "yikamaci")
@@ -212,7 +212,7 @@ void ReadGame(const StationJson& j, StationData& d) {
 }
 
 void ReadAttendant(const StationJson& j, StationData& d) {
-    AttendantSpec& a = d.attendant;
+    AttendantDef& a = d.attendant;
     a.position = j["position"].Vector3();
     a.speed = j["speed"].Float(a.speed);
     const StationJson c = j["camera"];

@@ -18,7 +18,7 @@
 namespace fc {
 
 /// A box in the world: centre, heading and full size along its own axes.
-struct BoxSpec {
+struct BoxDef {
     std::string name;
     Vec3 position{0.0f};
     float heading = 0.0f;
@@ -26,8 +26,8 @@ struct BoxSpec {
 };
 
 /// A tagged trigger marker on the road.
-struct MarkerSpec {
-    BoxSpec box;
+struct MarkerDef {
+    BoxDef box;
     std::string tag;
 };
 
@@ -35,7 +35,7 @@ struct MarkerSpec {
 enum class SurfaceKind { Road, Pavement, Grass };
 
 /// A flat rectangle of ground (x, z centre and size, heading).
-struct SurfaceSpec {
+struct SurfaceDef {
     std::string name;
     SurfaceKind kind = SurfaceKind::Road;
     Vec2 center{0.0f};
@@ -49,43 +49,43 @@ struct SurfaceSpec {
 enum class SlotKind { Fuel, Charger, Lift };
 
 /// One service slot with its route markers, coin spot and equipment.
-struct SlotSpec {
+struct SlotDef {
     std::string name;
     SlotKind kind = SlotKind::Fuel;
     /// The trigger the arriving car's body enters.
-    BoxSpec volume;
+    BoxDef volume;
     /// Route markers copied into the car (entry) and met on the way out.
-    BoxSpec girisyeri, pompagiris, pompadonus, pompacikis, yoladonus;
+    BoxDef girisyeri, pompagiris, pompadonus, pompacikis, yoladonus;
     /// Where the coin piles are laid and the attendant collects them.
-    BoxSpec coinSpot;
+    BoxDef coinSpot;
     /// The interaction zone shown once the car stands (pump or lift); unused for chargers.
-    BoxSpec interact;
+    BoxDef interact;
     /// The pump island, charger post or lift platform.
-    BoxSpec equipment;
+    BoxDef equipment;
     /// Fuel slots: the fuel point beside the parked car's filler.
-    BoxSpec fuelPoint;
+    BoxDef fuelPoint;
 };
 
 /// The car wash: its lane markers, bay and zones.
-struct WashSpec {
+struct WashDef {
     /// Wash queue marker, where wash customers stop at the barrier.
-    BoxSpec yikamabekle;
+    BoxDef yikamabekle;
     /// Wash road points after the bay.
-    std::vector<BoxSpec> yikamabuton;
+    std::vector<BoxDef> yikamabuton;
     /// Wash payment marker.
-    BoxSpec yikamaodeme;
+    BoxDef yikamaodeme;
     /// The bay's trigger ("cardis" entering it is stopped inside).
-    BoxSpec bay;
+    BoxDef bay;
     /// The confirmation zone at the barrier (covers the waiting car and a place for the carrier).
-    BoxSpec confirm;
+    BoxDef confirm;
     /// The wash button zone.
-    BoxSpec button;
+    BoxDef button;
     /// The barrier arm.
-    BoxSpec barrier;
+    BoxDef barrier;
     /// The wash's coin spot.
-    BoxSpec coinSpot;
+    BoxDef coinSpot;
     /// The wash tunnel's walls, seen from above.
-    std::vector<BoxSpec> walls;
+    std::vector<BoxDef> walls;
 };
 
 /// Mood-clock timings of one service step, whole seconds.
@@ -95,13 +95,13 @@ struct MoodTimes {
 };
 
 /// An expansion zone: what it costs, which level it reaches and what it opens.
-struct ZoneSpec {
+struct ZoneDef {
     /// Title key: "fuel station", "car wash", "worker", "wheel" or "charge station".
     std::string title;
     int price = 100;
     int nextlevel = 1;
     /// The pay-in pad (trigger) on the ground.
-    BoxSpec pad;
+    BoxDef pad;
     /// Where the camera rig flies when the zone is revealed.
     Vec3 camera{0.0f};
     /// What the zone opens: a slot name, "wash" or a worker name.
@@ -109,7 +109,7 @@ struct ZoneSpec {
 };
 
 /// A hired worker: what it serves and where it waits.
-struct WorkerSpec {
+struct WorkerDef {
     std::string name;
     /// "pompaci" (pump worker) or "yikamaci" (washer).
     std::string role;
@@ -119,7 +119,7 @@ struct WorkerSpec {
 };
 
 /// The attendant's start and camera.
-struct AttendantSpec {
+struct AttendantDef {
     Vec3 position{0.0f};
     float speed = 10.0f;
     float kamerasagsol = -10.0f;
@@ -143,19 +143,19 @@ struct StationData {
     /// Width of each customer car's front sensor (the car is 5 wide).
     float frontSensorWidth = 5.0f;
 
-    AttendantSpec attendant;
+    AttendantDef attendant;
     MoodTimes pumpMood, fuelMood, liftMood, washMood;
 
-    BoxSpec customerSpawn;
-    BoxSpec trafficSpawn;
-    std::vector<MarkerSpec> roadMarkers;
-    std::vector<SurfaceSpec> surfaces;
-    std::vector<BoxSpec> walls;
-    std::vector<BoxSpec> buildings;
-    std::vector<SlotSpec> slots;
-    WashSpec wash;
-    std::vector<ZoneSpec> zones;
-    std::vector<WorkerSpec> workers;
+    BoxDef customerSpawn;
+    BoxDef trafficSpawn;
+    std::vector<MarkerDef> roadMarkers;
+    std::vector<SurfaceDef> surfaces;
+    std::vector<BoxDef> walls;
+    std::vector<BoxDef> buildings;
+    std::vector<SlotDef> slots;
+    WashDef wash;
+    std::vector<ZoneDef> zones;
+    std::vector<WorkerDef> workers;
     std::vector<Vec3> cashDesks;
     Vec3 cat{0.0f};
     Vec3 catTarget{0.0f};

@@ -87,7 +87,7 @@ std::vector<Release> ReleaseRepeatedly(CustomerCarParts& car, int times) {
 }
 
 void ExpectModelSetUp(const CustomerCarParts& car, CarModel m) {
-    const CarModelSpec entry = ModelSpec(m);
+    const CarModelDef entry = ModelDef(m);
     const auto* box = car.root->GetComponent<BoxCollider>();
     EXPECT_EQ(box->center, entry.center);
     EXPECT_EQ(box->size, entry.size);

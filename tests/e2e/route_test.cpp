@@ -168,13 +168,13 @@ TEST(WashLane, WashCustomerPassesTheEntranceAndWaitsAtTheBarrier) {
 // The route checks themselves: a wall across the road and a missing road are noticed.
 TEST(RouteWatch, NoticesAWallInTheWayAndARoadThatIsNotThere) {
     StationData d = OpenStation();
-    BoxSpec wall;
+    BoxDef wall;
     wall.name = "Roadblock";
     wall.position = Vec3(100.0f, 0.0f, 0.0f);
     wall.size = Vec3(1.0f, 1.0f, 8.0f);
     d.walls.push_back(wall);
     d.surfaces.erase(std::remove_if(d.surfaces.begin(), d.surfaces.end(),
-                                    [](const SurfaceSpec& s) { return s.name == "Forecourt"; }),
+                                    [](const SurfaceDef& s) { return s.name == "Forecourt"; }),
                      d.surfaces.end());
     StationWorld w(d);
     w.OnlySlots({0});

@@ -125,7 +125,7 @@ inline bool Overlap(const GroundBox& a, const GroundBox& b) {
 }
 
 inline bool OnRoad(const StationData& d, Vec2 p) {
-    for (const SurfaceSpec& s : d.surfaces) {
+    for (const SurfaceDef& s : d.surfaces) {
         if (s.kind != SurfaceKind::Road) continue;
         const Vec3 local =
             Euler(Vec3(0, -s.heading, 0)) * Vec3(p.x - s.center.x, 0, p.y - s.center.y);

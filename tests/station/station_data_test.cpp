@@ -38,7 +38,7 @@ TEST(StationData, ShippedFileHasTheNineSlotsAndThirteenZones) {
     EXPECT_FLOAT_EQ(d.elektriklisure, 60.0f);
     EXPECT_GE(d.customerCars, 12);
     int previous = 0;
-    for (const ZoneSpec& z : d.zones) {
+    for (const ZoneDef& z : d.zones) {
         EXPECT_GT(z.price, previous) << "zones grow dearer as the station grows";
         previous = z.price;
     }

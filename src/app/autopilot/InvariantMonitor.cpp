@@ -257,7 +257,7 @@ void InvariantMonitor::WatchSpeed(const CarMovement& car, CarWatch& w) {
 
 bool InvariantMonitor::OnRoad(const Vec3& p) const {
     bool any = false;
-    for (const SurfaceSpec& s : station_.data.surfaces) {
+    for (const SurfaceDef& s : station_.data.surfaces) {
         if (s.kind != SurfaceKind::Road) continue;
         any = true;
         const Vec3 local = glm::inverse(Euler(Vec3(0.0f, s.heading, 0.0f))) *
