@@ -1,7 +1,10 @@
 #include "cars/CarGovde.h"
 
+#include <optional>
+
 #include "cars/CarMovement.h"
 #include "cars/CarSpawner.h"
+#include "cars/MarkerTag.h"
 #include "cars/ServiceKind.h"
 #include "core/Economy.h"
 #include "core/GameManager.h"
@@ -56,9 +59,9 @@ void CarGovde::TweenSpeed(float to, float duration, std::function<void()> done) 
 }
 
 void CarGovde::RoadMarkers(GameObject* marker) {
-    const std::string& tag = marker->tag;
-    if (tag == "sagadonus") TakeHeading(marker);
-    if (tag == "soladonus") {
+    const std::optional<MarkerTag> tag = ParseMarkerTag(marker->tag);
+    if (tag == MarkerTag::sagadonus) TakeHeading(marker);
+    if (tag == MarkerTag::soladonus) {
         // A tyre customer holding a lift keeps its heading target here.
         if (cm->yikaticak == ServiceKind::Tyre && cm->benzinlikbuldu) {
             cm->aa = marker;
@@ -67,12 +70,12 @@ void CarGovde::RoadMarkers(GameObject* marker) {
         cm->benzinlikbuldu = false;
         TakeHeading(marker);
     }
-    if (tag == "benzingiris") {
+    if (tag == MarkerTag::benzingiris) {
         if (cm->yikaticak == ServiceKind::Wash) return;
         StopAtEntrance(marker);
     }
-    if (tag == "Finish") ReturnToPool();
-    if (tag == "hizlan") TweenSpeed(kSpeedUp, kSpeedUpSeconds, nullptr);
+    if (tag == MarkerTag::Finish) ReturnToPool();
+    if (tag == MarkerTag::hizlan) TweenSpeed(kSpeedUp, kSpeedUpSeconds, nullptr);
 }
 
 void CarGovde::StopAtEntrance(GameObject* marker) {
@@ -92,11 +95,11 @@ void CarGovde::ReturnToPool() {
 
 void CarGovde::WashMarkers(GameObject* marker) {
     if (cm->yikaticak != ServiceKind::Wash) return;
-    const std::string& tag = marker->tag;
-    if (tag == "yikamabekle")
+    const std::optional<MarkerTag> tag = ParseMarkerTag(marker->tag);
+    if (tag == MarkerTag::yikamabekle)
         TweenSpeed(0.0f, kWashQueueStopSeconds, [this] { StopAtWashQueue(); });
-    if (tag == "yikamabuton") TakeHeading(marker);
-    if (tag == "yikamaodeme" && wash)
+    if (tag == MarkerTag::yikamabuton) TakeHeading(marker);
+    if (tag == MarkerTag::yikamaodeme && wash)
         PayUnit(wash->coinalma, wash->paramiktari, wash->angerparamiktari);
 }
 

@@ -3,6 +3,7 @@
 #include "cars/CarGovde.h"
 #include "cars/ClothCollider.h"
 #include "cars/HeadingStep.h"
+#include "cars/MarkerTag.h"
 #include "cars/ServiceKind.h"
 #include "core/GameManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -72,7 +73,7 @@ void CarMovement::Update(float dt) {
         transform().SetPosition(transform().position() + transform().forward() * (moveSpeed * dt));
     Ramp(dt);
     if (MarkerTurns(dt)) return;
-    if (aa && aa->tag == "benzingiris" && SearchSlot()) return;
+    if (aa && aa->tag == MarkerTagName(MarkerTag::benzingiris) && SearchSlot()) return;
     if (benzinlikbuldu && !hareketsiz && !onudolu) {
         SetHeading(HeadingStep(Heading(), targetRotationY, moveSpeed * kSlotHeadingFactor * dt));
         SteerWheels(dt);
@@ -101,8 +102,10 @@ bool CarMovement::MarkerTurns(float dt) {
     if (!aa || hareketsiz || onudolu) return false;
     GameObject* marker = aa;
     const bool slotMarkers = cg != nullptr;
-    if (marker->tag == "sagadonus" && TurnCase(rotatespeed, true, dt)) return true;
-    if (marker->tag == "soladonus" && TurnCase(rotatespeed, true, dt)) return true;
+    if (marker->tag == MarkerTagName(MarkerTag::sagadonus) && TurnCase(rotatespeed, true, dt))
+        return true;
+    if (marker->tag == MarkerTagName(MarkerTag::soladonus) && TurnCase(rotatespeed, true, dt))
+        return true;
     if (!slotMarkers) return false;
     if (marker == cg->pompagiris && TurnCase(rotatespeed2, true, dt)) return true;
     if (marker == cg->pompadonus && TurnCase(rotatespeed2, true, dt)) return true;

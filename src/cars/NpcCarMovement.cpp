@@ -1,6 +1,7 @@
 #include "cars/NpcCarMovement.h"
 
 #include "cars/CarSpawner.h"
+#include "cars/MarkerTag.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -44,7 +45,7 @@ void NpcCarMovement::Update(float dt) {
 }
 
 void NpcCarMovement::OnTriggerEnter(Collider& other) {
-    if (other.gameObject()->tag != "Finish") return;
+    if (other.gameObject()->tag != MarkerTagName(MarkerTag::Finish)) return;
     ReturnToPool(gameObject(), startpos);
 }
 

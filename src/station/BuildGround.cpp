@@ -124,8 +124,8 @@ void BuildRoadMarkers(Scene& scene, Station& st) {
     for (const MarkerDef& m : st.data.roadMarkers) {
         GameObject* marker = MakeMarker(scene, road, m.box, m.tag);
         st.roadMarkers.push_back(marker);
-        if (m.tag == "benzingiris" && !st.entrance) st.entrance = marker;
-        if (m.tag == "Finish" && m.box.name == "Finish") st.finish = marker;
+        if (m.tag == MarkerTag::benzingiris && !st.entrance) st.entrance = marker;
+        if (m.tag == MarkerTag::Finish && m.box.name == "Finish") st.finish = marker;
     }
 }
 

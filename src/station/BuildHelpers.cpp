@@ -46,12 +46,16 @@ GameObject* AddPart(Scene& scene, GameObject* parent, const std::string& name, M
     return part;
 }
 
-GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxDef& box,
-                       const std::string& tag) {
+GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxDef& box) {
     GameObject* m = PlaceBox(scene, parent, box);
-    m->tag = tag;
     // Markers reach from the ground up, so that a car body of any height meets them.
     AddTrigger(m, box.size, Vec3(0.0f, box.size.y * 0.5f, 0.0f));
+    return m;
+}
+
+GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxDef& box, MarkerTag tag) {
+    GameObject* m = MakeMarker(scene, parent, box);
+    m->tag = MarkerTagName(tag);
     return m;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cars/MarkerTag.h"
 #include "platform/base/Math.h"
 #include "platform/render/MeshRenderer.h"
 #include "station/Palette.h"
@@ -30,7 +31,9 @@ MeshRenderer* AddShape(Scene& scene, GameObject* obj, MeshShape shape, const Vec
 /// A child object that only draws a shape (a part of a model).
 GameObject* AddPart(Scene& scene, GameObject* parent, const std::string& name, MeshShape shape,
                     const Vec3& size, Look look, const Vec3& localPos, bool active = true);
-/// A tagged trigger marker from a box of the station file.
-GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxDef& box, const std::string& tag);
+/// A trigger marker from a box of the station file, tagged with its kind.
+GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxDef& box, MarkerTag tag);
+/// An untagged trigger marker (a slot's markers, which cars know by reference).
+GameObject* MakeMarker(Scene& scene, GameObject* parent, const BoxDef& box);
 
 }  // namespace fc

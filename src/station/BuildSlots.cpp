@@ -38,11 +38,11 @@ void SetMood(MoodClock& clock, const MoodTimes& t, Scene& scene) {
 // their local heading (read at the exit marker) is their world heading.
 void BuildRoute(Scene& scene, const SlotDef& def, StationSlot& out) {
     GameObject* route = scene.CreateObject(def.name + ".Route");
-    out.girisyeri = MakeMarker(scene, route, def.girisyeri, "");
-    out.pompagiris = MakeMarker(scene, route, def.pompagiris, "");
-    out.pompadonus = MakeMarker(scene, route, def.pompadonus, "");
-    out.pompacikis = MakeMarker(scene, route, def.pompacikis, "");
-    out.yoladonus = MakeMarker(scene, route, def.yoladonus, "");
+    out.girisyeri = MakeMarker(scene, route, def.girisyeri);
+    out.pompagiris = MakeMarker(scene, route, def.pompagiris);
+    out.pompadonus = MakeMarker(scene, route, def.pompadonus);
+    out.pompacikis = MakeMarker(scene, route, def.pompacikis);
+    out.yoladonus = MakeMarker(scene, route, def.yoladonus);
 }
 
 void BuildCoinSpot(Scene& scene, const SlotDef& def, StationSlot& out) {

@@ -28,10 +28,10 @@ GameObject* Prompt(Scene& scene, GameObject* parent, const BoxDef& box, const st
 void BuildLane(Scene& scene, Station& st, GameObject* root) {
     const WashDef& w = st.data.wash;
     StationWash& out = st.wash;
-    out.yikamabekle = MakeMarker(scene, root, w.yikamabekle, "yikamabekle");
+    out.yikamabekle = MakeMarker(scene, root, w.yikamabekle, MarkerTag::yikamabekle);
     for (const BoxDef& b : w.yikamabuton)
-        out.yikamabuton.push_back(MakeMarker(scene, root, b, "yikamabuton"));
-    out.yikamaodeme = MakeMarker(scene, root, w.yikamaodeme, "yikamaodeme");
+        out.yikamabuton.push_back(MakeMarker(scene, root, b, MarkerTag::yikamabuton));
+    out.yikamaodeme = MakeMarker(scene, root, w.yikamaodeme, MarkerTag::yikamaodeme);
 }
 
 void BuildTunnel(Scene& scene, Station& st) {

@@ -1,6 +1,7 @@
 #include "station/StationData.h"
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -65,12 +66,19 @@ void ReadSurfaces(const StationJson& j, StationData& d) {
     }
 }
 
+MarkerTag ReadMarkerTag(const StationJson& j) {
+    const std::string tag = j.String();
+    if (const std::optional<MarkerTag> kind = ParseMarkerTag(tag)) return *kind;
+    if (j.ok()) j.Fail("unknown marker tag \"" + tag + "\" (" + MarkerTagList() + ")");
+    return MarkerTag::Finish;
+}
+
 void ReadMarkers(const StationJson& j, StationData& d) {
     for (size_t i = 0; i < j.ArraySize(); ++i) {
         const StationJson m = j.At(i);
         MarkerDef def;
-        def.tag = m["tag"].String();
-        def.box = ReadBox(m, def.tag + std::to_string(i), Vec3(8.0f, 6.0f, 1.0f));
+        def.tag = ReadMarkerTag(m["tag"]);
+        def.box = ReadBox(m, MarkerTagName(def.tag) + std::to_string(i), Vec3(8.0f, 6.0f, 1.0f));
         d.roadMarkers.push_back(def);
     }
 }

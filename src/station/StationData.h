@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cars/MarkerTag.h"
 #include "cars/ServiceKind.h"
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
@@ -28,7 +29,7 @@ struct BoxDef {
 /// A tagged trigger marker on the road.
 struct MarkerDef {
     BoxDef box;
-    std::string tag;
+    MarkerTag tag = MarkerTag::Finish;
 };
 
 /// What a ground surface is for: asphalt that cars may use, or pavement that only people use.

@@ -68,6 +68,13 @@ const BrokenCase kBroken[] = {
          j["roadMarkers"][0]["size"] = {8, 0, 1};
      },
      "roadMarkers[0].size"},
+    {"MisspeltMarkerTag", [](nlohmann::json& j) { j["roadMarkers"][1]["tag"] = "hizlann"; },
+     "roadMarkers[1].tag: unknown marker tag \"hizlann\""},
+    // Tags are compared exactly, so a change of case is a different tag.
+    {"MarkerTagInOtherCase", [](nlohmann::json& j) { j["roadMarkers"][0]["tag"] = "finish"; },
+     "roadMarkers[0].tag: unknown marker tag \"finish\""},
+    {"MarkerWithoutTag", [](nlohmann::json& j) { j["roadMarkers"][2].erase("tag"); },
+     "roadMarkers[2].tag: missing"},
     {"ZoneTitlesOutOfOrder",
      [](nlohmann::json& j) { std::swap(j["zones"][1]["title"], j["zones"][2]["title"]); },
      "zones[1].title"},

@@ -5,6 +5,7 @@
 #include "app/autopilot/TriggerBox.h"
 #include "cars/BenzinlikAc.h"
 #include "cars/CarMovement.h"
+#include "cars/MarkerTag.h"
 #include "core/Economy.h"
 #include "core/GameManager.h"
 #include "fmt/format.h"
@@ -177,7 +178,8 @@ void InvariantMonitor::CheckCounters() {
 
 bool InvariantMonitor::Excused(const CarMovement& car) const {
     // At the entrance, searching for a free slot of its kind.
-    if (car.aa && car.aa->tag == "benzingiris" && !car.benzinlikbuldu) return true;
+    if (car.aa && car.aa->tag == MarkerTagName(MarkerTag::benzingiris) && !car.benzinlikbuldu)
+        return true;
     // In line behind another car.
     if (car.onudolu && car.onundekiaraba) return true;
     // Driving in to, or standing at, the slot it holds.
