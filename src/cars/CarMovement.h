@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cars/CarModels.h"
+#include "cars/FuelCapParts.h"
 #include "cars/ServiceKind.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
@@ -114,6 +115,8 @@ public:
     GameObject* solarka = nullptr;
     /// Fuel cap: children 0 nozzle, 1 charging plug, 2 progress display, 3 nozzle prompt.
     GameObject* kapak = nullptr;
+    /// The cap's parts by name.
+    FuelCapParts kapakParts;
     /// Service icons above the car: 0 fuel, 1 charge, 2 wash.
     std::vector<SpriteRenderer*> fuelsprite;
     /// Mood bubble face; its parent object is the bubble.

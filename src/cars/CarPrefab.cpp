@@ -38,6 +38,7 @@ const Paint kPaints[] = {
 const Paint kSteel{"CarPaint.Steel", {0.70f, 0.72f, 0.75f, 1.0f}};
 const Paint kTyre{"Car.Tyre", {0.08f, 0.08f, 0.08f, 1.0f}};
 const Paint kGlass{"Car.Glass", {0.55f, 0.75f, 0.90f, 1.0f}};
+const Paint kConnector{"Car.AirConnector", {0.85f, 0.65f, 0.20f, 1.0f}};
 
 Material* Mat(Scene& scene, const Paint& p) {
     MaterialLibrary& lib = MaterialLibrary::Of(scene);
@@ -52,7 +53,7 @@ std::vector<Material*> Paints(Scene& scene) {
     return out;
 }
 
-GameObject* Child(Scene& scene, GameObject* parent, const char* name, const Vec3& local,
+GameObject* Child(Scene& scene, GameObject* parent, const std::string& name, const Vec3& local,
                   bool active = true) {
     GameObject* obj = scene.CreateObject(name, parent, active);
     obj->transform().localPosition = local;
@@ -96,12 +97,24 @@ GameObject* AddSensor(Scene& scene, GameObject* model, const CarModelDef& entry,
     return sensor;
 }
 
+// The air connector of one tyre valve: hidden until the air hose is put on that wheel. The wheel
+// position the car is given is the connector's child, so showing or hiding "the position's
+// parent" touches the connector alone.
+GameObject* AddValve(Scene& scene, GameObject* model, const std::string& name, const Vec3& at) {
+    GameObject* connector = Child(scene, model, "Connector." + name, at, false);
+    auto* r = connector->AddComponent<MeshRenderer>(MeshShape::Cylinder, Vec3(0.3f, 0.35f, 0.3f),
+                                                    Mat(scene, kConnector));
+    r->rotation = Euler(Vec3(0.0f, 0.0f, 90.0f));
+    return Child(scene, connector, name, Vec3(0.0f));
+}
+
+// Right is -x for a car facing -z.
 void AddWheels(Scene& scene, GameObject* model, const CarModelDef& entry, CarProperties* props) {
     const float front = entry.center.z - entry.size.z * 0.5f + 2.0f;
     const float rear = entry.center.z + entry.size.z * 0.5f - 2.0f;
     const Vec3 at[4] = {
         {-2.2f, 0.6f, front}, {2.2f, 0.6f, front}, {-2.2f, 0.6f, rear}, {2.2f, 0.6f, rear}};
-    const char* names[4] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
+    const char* names[4] = {"WheelFR", "WheelFL", "WheelRR", "WheelRL"};
     for (int i = 0; i < 4; ++i) {
         GameObject* w = Child(scene, model, names[i], at[i]);
         auto* r = w->AddComponent<MeshRenderer>(MeshShape::Cylinder, Vec3(1.2f, 0.6f, 1.2f),
@@ -109,11 +122,11 @@ void AddWheels(Scene& scene, GameObject* model, const CarModelDef& entry, CarPro
         r->rotation = Euler(Vec3(0.0f, 0.0f, 90.0f));
         props->teker.push_back(w);
     }
-    // Valve spots beside the wheels, right side first (right is -x for a car facing -z).
-    props->sagon = Child(scene, model, "sagon", at[0] + Vec3(-0.4f, 0.0f, 0.0f));
-    props->solon = Child(scene, model, "solon", at[1] + Vec3(0.4f, 0.0f, 0.0f));
-    props->sagarka = Child(scene, model, "sagarka", at[2] + Vec3(-0.4f, 0.0f, 0.0f));
-    props->solarka = Child(scene, model, "solarka", at[3] + Vec3(0.4f, 0.0f, 0.0f));
+    // The valves sit on the outer faces of the tyres.
+    props->sagon = AddValve(scene, model, "sagon", at[0] + Vec3(-0.4f, 0.0f, 0.0f));
+    props->solon = AddValve(scene, model, "solon", at[1] + Vec3(0.4f, 0.0f, 0.0f));
+    props->sagarka = AddValve(scene, model, "sagarka", at[2] + Vec3(-0.4f, 0.0f, 0.0f));
+    props->solarka = AddValve(scene, model, "solarka", at[3] + Vec3(0.4f, 0.0f, 0.0f));
 }
 
 void AddExhaust(Scene& scene, GameObject* model, const CarModelDef& entry, CarProperties* props) {
@@ -151,21 +164,22 @@ GameObject* AddModel(Scene& scene, GameObject* root, const ModelLook& look, CarM
     return model;
 }
 
-GameObject* AddKapak(Scene& scene, GameObject* root, CarMovement* car) {
+// The cap's children keep the order the services' layout names; they reach them by name.
+void AddKapak(Scene& scene, GameObject* root, CarMovement* car) {
     GameObject* kapak = Child(scene, root, "Kapak", Vec3(-2.6f, 1.8f, 1.5f));
-    GameObject* nozzle = Child(scene, kapak, "Nozzle", Vec3(0.0f), false);
-    Child(scene, nozzle, "HoseEnd", Vec3(-0.3f, 0.0f, 0.0f));
-    GameObject* plug = Child(scene, kapak, "Plug", Vec3(0.0f), false);
-    Child(scene, plug, "CableEnd", Vec3(-0.3f, 0.0f, 0.0f));
-    GameObject* progress = Child(scene, kapak, "Progress", Vec3(-1.88f, 4.28f, 2.26f), false);
-    auto* gauge = progress->AddComponent<SpriteRenderer>();
+    FuelCapParts& p = car->kapakParts;
+    p.nozzle = Child(scene, kapak, "Nozzle", Vec3(0.0f), false);
+    p.hoseEnd = Child(scene, p.nozzle, "HoseEnd", Vec3(-0.3f, 0.0f, 0.0f));
+    p.plug = Child(scene, kapak, "Plug", Vec3(0.0f), false);
+    p.cableEnd = Child(scene, p.plug, "CableEnd", Vec3(-0.3f, 0.0f, 0.0f));
+    p.display = Child(scene, kapak, "Progress", Vec3(-1.88f, 4.28f, 2.26f), false);
+    auto* gauge = p.display->AddComponent<SpriteRenderer>();
     gauge->sprite = "gauge";
     gauge->size = Vec2(3.0f, 0.5f);
-    Child(scene, kapak, "NozzlePrompt", Vec3(0.0f), false);
+    p.prompt = Child(scene, kapak, "NozzlePrompt", Vec3(0.0f), false);
     car->kapak = kapak;
-    car->slider = progress;
+    car->slider = p.display;
     car->srr = gauge;
-    return kapak;
 }
 
 // The services tint their icon black and flash it to white, so each icon sits on a badge of its
@@ -231,11 +245,11 @@ CustomerCarParts MakeCustomerCar(Scene& scene, GameObject* parent, const Vec3& p
     GameObject* models[5] = {};
     for (int i = 0; i < 5; ++i)
         models[i] = AddModel(scene, root, kLooks[i], car);
-    GameObject* kapak = AddKapak(scene, root, car);
+    AddKapak(scene, root, car);
     for (GameObject* model : models) {
         auto* props = model->GetComponent<CarProperties>();
-        props->pompaucu = kapak->child(0);
-        props->yuvarlak = kapak->child(3);
+        props->pompaucu = car->kapakParts.nozzle;
+        props->yuvarlak = car->kapakParts.prompt;
     }
     car->vosvos = models[0];
     car->hb = models[1];

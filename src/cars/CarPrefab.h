@@ -7,10 +7,12 @@
 ///   1 "vosvos", 2 "hb", 3 "sport", 4 "suv", 5 "cybertruck"   body models, one shown at a time;
 ///       each: CarProperties, a switched-off capsule (for the cloths), and children
 ///       0 "Sensor" (Onkisim, trigger ahead of the car), 1..4 wheels (1 and 2 steered),
-///       5 "sagon", 6 "solon", 7 "sagarka", 8 "solarka" wheel positions,
+///       5..8 the tyres' air connectors, inactive, each holding its wheel position
+///       ("sagon", "solon", "sagarka", "solarka") as child 0,
 ///       9 and 10 exhaust effects (not on the electric cybertruck)
 ///   6 "Kapak"       fuel cap: 0 "Nozzle" (0 "HoseEnd"), 1 "Plug" (0 "CableEnd"),
-///                   2 "Progress" (the gauge sprite), 3 "NozzlePrompt"
+///                   2 "Progress" (the gauge sprite), 3 "NozzlePrompt"; the services reach
+///                   them through the car's `kapakParts`
 ///   7 "Icons"       0 fuel, 1 charge, 2 wash icon
 ///   8 "MoodBubble"  0 "Face" (the bubble's particle effect)
 /// Cars face their own -z (they drive with negative speed). Everything the station must wire

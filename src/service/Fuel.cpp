@@ -16,10 +16,6 @@ namespace fc {
 
 namespace {
 
-/// Children of the fuel cap.
-constexpr int kCapNozzle = 0;
-constexpr int kCapDisplay = 2;
-constexpr int kCapPrompt = 3;
 constexpr size_t kFuelIcon = 0;
 constexpr float kSleepDelay = 5.0f;
 constexpr int kSleepChances = 30;
@@ -30,10 +26,6 @@ const Color kOpaqueBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 void SetActive(GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
-}
-
-GameObject* Child(GameObject* obj, int index) {
-    return obj ? obj->child(index) : nullptr;
 }
 
 }  // namespace
@@ -48,6 +40,7 @@ void Fuel::OnEnable() {
     time = 0.0f;
     takti = false;
     pompa = car ? car->kapak : nullptr;
+    cap_ = car ? car->kapakParts : FuelCapParts{};
     sr = car && car->fuelsprite.size() > kFuelIcon ? car->fuelsprite[kFuelIcon] : nullptr;
 }
 
@@ -111,11 +104,11 @@ void Fuel::OnTriggerStay(Collider& other) {
 
 void Fuel::Insert(const FuelCarrier& c) {
     Rearm();
-    SetActive(Child(pompa, kCapNozzle), true);
-    SetActive(Child(pompa, kCapDisplay), true);
-    SetActive(Child(pompa, kCapPrompt), false);
+    SetActive(cap_.nozzle, true);
+    SetActive(cap_.display, true);
+    SetActive(cap_.prompt, false);
     if (sr) sr->gameObject()->SetActive(true);
-    if (ip->er) ip->er->endPoint = Child(Child(pompa, kCapNozzle), 0);
+    if (ip->er) ip->er->endPoint = cap_.hoseEnd;
     if (c.player) {
         Pulse();
         SetActive(c.hand(), false);
@@ -154,7 +147,7 @@ void Fuel::Flash(SpriteRenderer* icon) {
 
 void Fuel::TakeOut(const FuelCarrier& c) {
     Rearm();
-    SetActive(Child(pompa, kCapNozzle), false);
+    SetActive(cap_.nozzle, false);
     if (CarMovement* car = ServedCar()) car->fillAmount = 0.0f;
     if (c.player) Pulse();
     ReleaseCar();
@@ -174,7 +167,7 @@ void Fuel::ReleaseCar() {
         sr->color = kOpaqueBlack;
         sr->gameObject()->SetActive(false);
     }
-    SetActive(Child(pompa, kCapDisplay), false);
+    SetActive(cap_.display, false);
 }
 
 void Fuel::AISleep() {

@@ -7,6 +7,7 @@
 /// standing in the point (with empty hands) takes the nozzle out: the car is released at once
 /// and the pump zone opens again for hanging the nozzle back. A worker may doze off at the car.
 
+#include "cars/FuelCapParts.h"
 #include "platform/scene/Behaviour.h"
 #include "service/MoodClock.h"
 
@@ -37,6 +38,8 @@ public:
 private:
     /// Seconds since the nozzle went in.
     float time = 0.0f;
+    /// The parts of `pompa`, bound with it.
+    FuelCapParts cap_;
 
 public:
     /// Fuelling is complete: the nozzle may be taken out (and later hung back).

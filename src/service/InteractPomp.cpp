@@ -23,8 +23,6 @@ constexpr const char* kWorkerTag = "aicalisan";
 constexpr float kPulseScale = 0.3f;
 constexpr float kPulseSeconds = 1.0f;
 constexpr float kRestScale = 0.35f;
-/// Child of the fuel cap that asks for the nozzle.
-constexpr int kCapPrompt = 3;
 
 void SetActive(GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
@@ -125,8 +123,7 @@ void InteractPomp::PlayerTouch(const FuelCarrier& c) {
         }
         ResetZone();
         SetActive(c.hand(), true);
-        if (CarMovement* car = servedCar(); car && car->kapak)
-            SetActive(car->kapak->child(kCapPrompt), true);
+        if (CarMovement* car = servedCar()) SetActive(car->kapakParts.prompt, true);
         pltakti = true;
     } else if (MayHangBack(pltakti)) {
         Pulse();

@@ -17,14 +17,7 @@ constexpr float kStopSeconds = 1.0f;
 constexpr float kReverseSpeed = 10.0f;
 constexpr float kChargerReverseSeconds = 2.0f;
 constexpr float kLiftReverseSeconds = 2.5f;
-constexpr int kCapPlug = 1;
-constexpr int kCapDisplay = 2;
 constexpr size_t kChargeIcon = 1;
-
-void SetChildActive(GameObject* obj, int index, bool on) {
-    if (!obj) return;
-    if (GameObject* c = obj->child(index)) c->SetActive(on);
-}
 
 void SetIconActive(CarMovement* car, size_t index, bool on) {
     if (index < car->fuelsprite.size() && car->fuelsprite[index])
@@ -45,8 +38,9 @@ void ReleaseFlags(CarMovement* car) {
 
 void benzin::OnTriggerEnter(Collider& other) {
     // Only the assigned car's body counts; its sensor, its box and other cars pass through.
-    if (!car || other.gameObject() != car->child(0)) return;
-    if (auto* arriving = car->GetComponent<CarMovement>()) Arrived(arriving);
+    auto* arriving = car ? car->GetComponent<CarMovement>() : nullptr;
+    if (!arriving || !arriving->cg || other.gameObject() != arriving->cg->gameObject()) return;
+    Arrived(arriving);
 }
 
 void benzin::Arrived(CarMovement* arriving) {
@@ -69,11 +63,10 @@ void benzin::Arrived(CarMovement* arriving) {
 void benzin::StartCharging(CarMovement* charging) {
     SetActive(kabloluelek, false);
     SetActive(kablosuzele, true);
-    SetChildActive(charging->kapak, kCapPlug, true);
-    SetChildActive(charging->kapak, kCapDisplay, true);
+    SetActive(charging->kapakParts.plug, true);
+    SetActive(charging->kapakParts.display, true);
     SetIconActive(charging, kChargeIcon, true);
-    GameObject* plug = charging->kapak ? charging->kapak->child(kCapPlug) : nullptr;
-    cableEnd_ = plug ? plug->child(0) : nullptr;
+    cableEnd_ = charging->kapakParts.cableEnd;
     DrawCable();
     // Read now: a faster charge bought later applies to the next car only.
     const float seconds = gameManager ? gameManager->elektriklisure : 0.0f;
@@ -104,7 +97,7 @@ void benzin::DrawCable() {
 void benzin::Elektrikli() {
     CarMovement* leaving = cm;
     if (!leaving) return;
-    SetChildActive(leaving->kapak, kCapDisplay, false);
+    SetActive(leaving->kapakParts.display, false);
     if (CarGovde* body = leaving->cg) {
         body->girisyeri = nullptr;
         body->pompagiris = nullptr;
@@ -115,7 +108,7 @@ void benzin::Elektrikli() {
     car = nullptr;
     dolu = false;
     ReleaseFlags(leaving);
-    SetChildActive(leaving->kapak, kCapPlug, false);
+    SetActive(leaving->kapakParts.plug, false);
     SetActive(kabloluelek, true);
     SetActive(kablosuzele, false);
     cableEnd_ = nullptr;

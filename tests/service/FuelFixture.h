@@ -58,7 +58,7 @@ struct TestPump {
     InteractPomp& zone() const { return *parts.interact; }
     Fuel& fuel() const { return *parts.fuel; }
     CarMovement& movement() const { return *car.movement; }
-    GameObject* cap(int i) const { return car.movement->kapak->child(i); }
+    const FuelCapParts& cap() const { return car.movement->kapakParts; }
     SpriteRenderer* icon() const { return car.movement->fuelsprite[0]; }
 };
 

@@ -59,13 +59,9 @@ struct SlotWorld {
     }
 
     void BodyContact(CustomerCarParts& c) {
-        slot->OnTriggerEnter(*c.root->child(0)->GetComponent<BoxCollider>());
+        slot->OnTriggerEnter(*c.body->gameObject()->GetComponent<BoxCollider>());
     }
 };
-
-GameObject* CapChild(const CarMovement& m, int i) {
-    return m.kapak->child(i);
-}
 
 TEST(ServiceSlot, OnlyTheAssignedCarsBodyCountsAsArrival) {
     SlotWorld s(false);
@@ -96,7 +92,7 @@ TEST(ServiceSlot, StopsTheCarOverOneSecondThenShowsItsInteraction) {
     EXPECT_TRUE(m.hareketsiz);
     EXPECT_NEAR(m.moveSpeed, 0.0f, 1e-4f);
     EXPECT_TRUE(s.interactZone->activeSelf());
-    EXPECT_FALSE(CapChild(m, 1)->activeSelf()) << "a pump does not charge";
+    EXPECT_FALSE(m.kapakParts.plug->activeSelf()) << "a pump does not charge";
 }
 
 TEST(ServiceSlot, ChargerChargesLinearlyOverTheTimeReadAtTheStart) {
@@ -106,14 +102,13 @@ TEST(ServiceSlot, ChargerChargesLinearlyOverTheTimeReadAtTheStart) {
     ASSERT_TRUE(m.hareketsiz);
     EXPECT_FALSE(s.slot->kabloluelek->activeSelf());
     EXPECT_TRUE(s.slot->kablosuzele->activeSelf());
-    EXPECT_TRUE(CapChild(m, 1)->activeSelf());
-    EXPECT_TRUE(CapChild(m, 2)->activeSelf());
+    EXPECT_TRUE(m.kapakParts.plug->activeSelf());
+    EXPECT_TRUE(m.kapakParts.display->activeSelf());
     EXPECT_TRUE(m.fuelsprite[1]->gameObject()->activeSelf());
-    GameObject* plugEnd = CapChild(m, 1)->child(0);
-    EXPECT_EQ(s.slot->cableEnd(), plugEnd);
+    EXPECT_EQ(s.slot->cableEnd(), m.kapakParts.cableEnd);
     const auto* line = s.slot->kablosuzele->GetComponent<LineRenderer>();
     ASSERT_EQ(line->positionCount(), 2);
-    EXPECT_EQ(line->positions[1], plugEnd->transform().position());
+    EXPECT_EQ(line->positions[1], m.kapakParts.cableEnd->transform().position());
 
     s.w.Run(2.5f);
     EXPECT_NEAR(m.fillAmount, 0.25f, 0.01f);
@@ -129,8 +124,8 @@ TEST(ServiceSlot, ChargerChargesLinearlyOverTheTimeReadAtTheStart) {
     EXPECT_EQ(s.slot->car, nullptr);
     EXPECT_FALSE(s.slot->dolu);
     EXPECT_EQ(s.slot->cm, &m) << "still backing out";
-    EXPECT_FALSE(CapChild(m, 1)->activeSelf());
-    EXPECT_FALSE(CapChild(m, 2)->activeSelf());
+    EXPECT_FALSE(m.kapakParts.plug->activeSelf());
+    EXPECT_FALSE(m.kapakParts.display->activeSelf());
     EXPECT_FALSE(m.fuelsprite[1]->gameObject()->activeSelf());
     EXPECT_TRUE(s.slot->kabloluelek->activeSelf());
     EXPECT_FALSE(s.slot->kablosuzele->activeSelf());

@@ -13,7 +13,7 @@ namespace {
 const Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 GameObject* HoseEnd(const TestPump& p) {
-    return p.cap(0)->child(0);
+    return p.cap().hoseEnd;
 }
 
 bool FuelPointOpen(const TestPump& p) {
@@ -41,7 +41,7 @@ TEST(Fuelling, AttendantServesACarFromNozzleToHangingBack) {
     EXPECT_TRUE(p.parts.rope->enabled());
     EXPECT_EQ(p.parts.rope->endPoint, w.player.holder);
     EXPECT_TRUE(w.player.hand->activeSelf());
-    EXPECT_TRUE(p.cap(3)->activeSelf()) << "the car asks for the nozzle";
+    EXPECT_TRUE(p.cap().prompt->activeSelf()) << "the car asks for the nozzle";
     EXPECT_TRUE(p.zone().pltakti);
     EXPECT_FALSE(p.zone().aitakti);
     EXPECT_EQ(p.fuel().pompa, car.kapak);
@@ -51,9 +51,9 @@ TEST(Fuelling, AttendantServesACarFromNozzleToHangingBack) {
     // Put it into the car and wait there.
     w.Touch(w.player, p.parts.fuelPoint);
     EXPECT_TRUE(p.fuel().takti);
-    EXPECT_TRUE(p.cap(0)->activeSelf());
-    EXPECT_TRUE(p.cap(2)->activeSelf());
-    EXPECT_FALSE(p.cap(3)->activeSelf());
+    EXPECT_TRUE(p.cap().nozzle->activeSelf());
+    EXPECT_TRUE(p.cap().display->activeSelf());
+    EXPECT_FALSE(p.cap().prompt->activeSelf());
     EXPECT_TRUE(p.icon()->gameObject()->activeSelf());
     EXPECT_EQ(p.parts.rope->endPoint, HoseEnd(p));
     EXPECT_FALSE(w.player.hand->activeSelf());
@@ -73,8 +73,8 @@ TEST(Fuelling, AttendantServesACarFromNozzleToHangingBack) {
     EXPECT_TRUE(p.fuel().takepompa);
     EXPECT_TRUE(w.player.hand->activeSelf());
     EXPECT_EQ(p.parts.rope->endPoint, w.player.holder);
-    EXPECT_FALSE(p.cap(0)->activeSelf());
-    EXPECT_FALSE(p.cap(2)->activeSelf());
+    EXPECT_FALSE(p.cap().nozzle->activeSelf());
+    EXPECT_FALSE(p.cap().display->activeSelf());
     EXPECT_FALSE(p.icon()->gameObject()->activeSelf());
     EXPECT_EQ(p.icon()->color, kBlack);
     EXPECT_EQ(car.fillAmount, 0.0f);
@@ -151,7 +151,7 @@ TEST(Fuelling, FuellingNeedsStrictlyMoreThanTenSecondsOfFrameTime) {
     EXPECT_EQ(p.movement().fillAmount, 1.0f) << "the gauge is already full";
     EXPECT_TRUE(p.fuel().takti);
     EXPECT_FALSE(p.fuel().takepompa);
-    EXPECT_TRUE(p.cap(0)->activeSelf());
+    EXPECT_TRUE(p.cap().nozzle->activeSelf());
     EXPECT_TRUE(p.movement().hareketsiz);
 
     w.scene.Tick(0.25f);
@@ -254,7 +254,7 @@ TEST(Fuelling, WorkerCarriesTheNozzleToTheCarAndBack) {
     EXPECT_TRUE(w.worker.hand->activeSelf());
     EXPECT_EQ(ai.pompaa, p.parts.fuelPoint) << "sent on to the car";
     EXPECT_EQ(p.parts.rope->endPoint, w.worker.holder);
-    EXPECT_FALSE(p.cap(3)->activeSelf()) << "no prompt for a worker";
+    EXPECT_FALSE(p.cap().prompt->activeSelf()) << "no prompt for a worker";
     EXPECT_EQ(w.pulses(), 0);
 
     w.Touch(w.worker, p.parts.fuelPoint);
