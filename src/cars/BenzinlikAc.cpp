@@ -30,8 +30,6 @@ constexpr float kSquareTop = -0.2f;
 /// Square rise in local units per second, before division by `carpan`.
 constexpr float kSquareRise = 35.4f;
 
-constexpr int kPriceLabelChild = 2;
-constexpr int kVisualChildren = 4;  // children 0 to 3
 constexpr int kMeshChild = 0;
 constexpr int kGhostChild = 1;
 constexpr int kOpenedExtraChild = 4;
@@ -158,9 +156,7 @@ void BenzinlikAc::StartNextAnimation() {
 }
 
 void BenzinlikAc::ShowPrice() const {
-    GameObject* label = gameObject()->child(kPriceLabelChild);
-    if (auto* price = label ? label->GetComponent<WorldLabel>() : nullptr)
-        price->text = std::to_string(totalReduction);
+    if (parts.price) parts.price->text = std::to_string(totalReduction);
 }
 
 void BenzinlikAc::Open() {
@@ -174,8 +170,8 @@ void BenzinlikAc::Open() {
     }
     // The first area stays alive (unseen, no contacts) to show its first customer.
     Invoke([this] { CarLook(); }, kCarLookDelay);
-    for (int c = 0; c < kVisualChildren; ++c)
-        SetChildActive(gameObject(), c, false);
+    for (GameObject* visual : parts.visuals)
+        if (visual) visual->SetActive(false);
     if (auto* box = gameObject()->GetComponent<BoxCollider>()) box->SetEnabled(false);
 }
 

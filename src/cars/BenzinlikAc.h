@@ -8,6 +8,7 @@
 /// of `benzinlikmesh`: 0 the main mesh (it bounces), 0/0/0 shown when the bounce ends, 1 the
 /// ghost (hidden when the bounce ends), 4 shown when the area opens.
 
+#include <array>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -21,7 +22,19 @@ class GameManager;
 class GameObject;
 class Material;
 class Toggle;
+class WorldLabel;
 class benzin;
+
+/// The parts of an expansion zone that the zone and the game state reach. The builder keeps them
+/// as the zone's children in the layout above and hands them over here by name.
+struct ZoneParts {
+    /// Children 0 to 3: the visuals, hidden when the first area opens.
+    std::array<GameObject*, 4> visuals{};
+    /// Child 2: the label that shows the remaining price.
+    WorldLabel* price = nullptr;
+    /// Child 4: where the camera flies when the zone is revealed.
+    GameObject* cameraPoint = nullptr;
+};
 
 class BenzinlikAc : public Behaviour {
 public:
@@ -73,6 +86,8 @@ public:
     Toggle* habtictoggle = nullptr;
     /// The rate-us button, shown when the third area opens.
     GameObject* rateusbutton = nullptr;
+    /// The zone's own parts by name.
+    ZoneParts parts;
 
     /// Ghost alpha, pacing from the price table.
     void OnLoad() override;

@@ -25,9 +25,6 @@ namespace {
 constexpr int kFundShowAt = economy::kFundShownFrom;
 constexpr int kFundCap = economy::kFundCap;
 constexpr int kButtonBonus = economy::kBonusButtonCoins;
-constexpr int kPriceLabelChild = 2;
-constexpr int kCameraPointChild = 4;
-constexpr int kCameraHolderChild = 1;
 constexpr float kFlySeconds = 1.0f;
 constexpr float kHoldUntilReturn = 2.0f;
 constexpr float kPopupSeconds = 0.2f;
@@ -55,9 +52,7 @@ BenzinlikAc* GameManager::zoneAc(int index) const {
 
 void GameManager::ShowZonePrice(int index) const {
     BenzinlikAc* ac = zoneAc(index);
-    GameObject* priceObject = ac ? zone(index)->child(kPriceLabelChild) : nullptr;
-    WorldLabel* price = priceObject ? priceObject->GetComponent<WorldLabel>() : nullptr;
-    if (price) price->text = std::to_string(ac->totalReduction);
+    if (ac && ac->parts.price) ac->parts.price->text = std::to_string(ac->totalReduction);
 }
 
 void GameManager::Coin(int v) {
@@ -99,7 +94,8 @@ void GameManager::LoadLevel() {
 
 void GameManager::CamLook() {
     if (level < 0 || level >= zoneCount()) return;
-    GameObject* point = zone(level)->child(kCameraPointChild);
+    BenzinlikAc* ac = zoneAc(level);
+    GameObject* point = ac ? ac->parts.cameraPoint : nullptr;
     if (!cameraa || !playerController || !point) return;
     playerController->camsabit = true;
     if (!camAway_) camlocalpos = cameraa->transform().localPosition;
@@ -110,10 +106,8 @@ void GameManager::CamLook() {
 }
 
 void GameManager::CamSerbest() {
-    if (!cameraa || !playerController) return;
-    GameObject* holder = playerController->gameObject()->child(kCameraHolderChild);
-    if (!holder) return;
-    cameraa->SetParent(holder, true);
+    if (!cameraa || !playerController || !cameraHolder) return;
+    cameraa->SetParent(cameraHolder, true);
     scene().tweens().LocalMove(cameraa, camlocalpos, kFlySeconds).OnComplete([this] {
         playerController->camsabit = false;
         camAway_ = false;

@@ -29,8 +29,10 @@ public:
     Label* cointext = nullptr;
     /// Shows the penalty fund; its grandparent is the penalty-fund panel.
     Label* angertext = nullptr;
-    /// The attendant: its camera flag and its camera holder (child 1).
+    /// The attendant: its camera flag.
     PlayerController* playerController = nullptr;
+    /// The attendant's camera holder (its child 1), where the rig returns after a fly-over.
+    GameObject* cameraHolder = nullptr;
     /// Zones opened so far, which is also the index of the next zone to open.
     int level = 0;
 
@@ -111,7 +113,7 @@ public:
     GameObject* zone(int index) const;
     /// The expansion behaviour of zone `index`, or nullptr.
     BenzinlikAc* zoneAc(int index) const;
-    /// Writes the zone's remaining price into its price label (child 2).
+    /// Writes the zone's remaining price into its price label.
     void ShowZonePrice(int index) const;
 
 private:

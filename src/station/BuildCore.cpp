@@ -79,6 +79,7 @@ void BuildCore(Scene& scene, Station& st, const StationOptions& options) {
     BuildAttendant(scene, st);
     st.gm->playerController = st.attendant.controller;
     st.gm->cameraa = st.attendant.cameraRig;
+    st.gm->cameraHolder = st.attendant.cameraHolder;
     st.save->playerController = st.attendant.controller;
     st.save->gameManager = st.gm;
 }

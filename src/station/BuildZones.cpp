@@ -51,8 +51,8 @@ WorldLabel* ZoneLabel(Scene& scene, GameObject* zone, const std::string& name, c
 // Zone children: 0 pad, 1 progress post, 2 price, 3 title, 4 camera point.
 void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
     const Vec3 pad = def.pad.size;
-    AddPart(scene, z.root, "Pad", MeshShape::Plane, Vec3(pad.x, 0.1f, pad.z), Look::ZonePad,
-            Vec3(0.0f, 0.04f, 0.0f));
+    GameObject* padObj = AddPart(scene, z.root, "Pad", MeshShape::Plane, Vec3(pad.x, 0.1f, pad.z),
+                                 Look::ZonePad, Vec3(0.0f, 0.04f, 0.0f));
     GameObject* post = scene.CreateObject("Progress", z.root);
     post->transform().localPosition = Vec3(0.0f, kPostHeight, pad.z * 0.5f + 0.6f);
     post->transform().localScale = Vec3(kProgressScale);
@@ -70,6 +70,8 @@ void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
                         Color{1.0f, 1.0f, 1.0f, 1.0f});
     z.cameraPoint = scene.CreateObject("CameraPoint", z.root);
     z.cameraPoint->transform().SetPosition(def.camera);
+    z.ac->parts = {
+        {padObj, post, z.price->gameObject(), z.title->gameObject()}, z.price, z.cameraPoint};
 }
 
 GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {

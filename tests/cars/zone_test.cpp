@@ -136,6 +136,7 @@ private:
         gm->cointext = scene.CreateObject("CoinText")->AddComponent<Label>();
         gm->playerController = attendant.controller;
         gm->cameraa = attendant.cameraRig;
+        gm->cameraHolder = attendant.cameraHolder;
         attendant.controller->gm = gm;
         rateus = scene.CreateObject("RateUsButton");
         rateus->transform().localScale = Vec3(0.0f);
@@ -177,6 +178,8 @@ private:
         z.ac->gameManager = gm;
         z.ac->habtictoggle = haptics;
         z.ac->rateusbutton = rateus;
+        z.ac->parts = {
+            {z.zone->child(0), flows, z.price->gameObject(), z.square}, z.price, z.cameraPoint};
         zones.push_back(z);
     }
 

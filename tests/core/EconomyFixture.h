@@ -187,6 +187,9 @@ private:
             ac->benzinlikmesh = area;
             ac->gameManager = gm;
             ac->rateusbutton = rateus;
+            ac->parts = {{z->child(0), z->child(1), z->child(2), z->child(3)},
+                         z->child(2)->GetComponent<WorldLabel>(),
+                         z->child(4)};
             zones.push_back(z);
             acs.push_back(ac);
             areas.push_back(area);
@@ -251,6 +254,7 @@ private:
         gm->angertext = angertext;
         gm->playerController = player;
         gm->cameraa = rig;
+        gm->cameraHolder = holder;
         gm->arrow = arrow;
         gm->fon = fon;
         gm->timerText = timerText;

@@ -15,9 +15,9 @@
 #include "core/takecoin.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/MusicSource.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextLabel.h"
-#include "platform/render/MusicSource.h"
 #include "platform/widgets/Toggle.h"
 #include "service/Wash.h"
 #include "station/StationFixture.h"
@@ -82,6 +82,11 @@ TEST_F(Built, ZonesAreTheGameStateChildrenInOpeningOrder) {
         EXPECT_EQ(z.root->child(2)->GetComponent<WorldLabel>(), z.price);
         EXPECT_EQ(z.price->text, std::to_string(z.ac->totalReduction));
         EXPECT_EQ(z.root->child(4), z.cameraPoint);
+        // The parts the zone and the game state use by name are the children of that layout.
+        EXPECT_EQ(z.ac->parts.price, z.price);
+        EXPECT_EQ(z.ac->parts.cameraPoint, z.cameraPoint);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(z.ac->parts.visuals[static_cast<size_t>(c)], z.root->child(c)) << c;
         ASSERT_NE(z.area, nullptr);
         EXPECT_EQ(z.ac->benzinlikmesh, z.area);
         EXPECT_FALSE(z.area->activeSelf()) << "unbought areas start hidden";
@@ -99,6 +104,7 @@ TEST_F(Built, EveryReferenceTheGameStateAndTheLanguageNeedIsSet) {
     GameManager& gm = *st.gm;
     EXPECT_EQ(gm.playerController, st.attendant.controller);
     EXPECT_EQ(gm.cameraa, st.attendant.cameraRig);
+    EXPECT_EQ(gm.cameraHolder, st.attendant.cameraHolder);
     EXPECT_EQ(gm.cointext, st.ui.coins);
     ASSERT_NE(gm.angertext, nullptr);
     EXPECT_NE(gm.angertext->gameObject()->parent()->parent(), nullptr) << "the fund panel";
