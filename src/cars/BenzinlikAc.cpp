@@ -30,10 +30,6 @@ constexpr float kSquareTop = -0.2f;
 /// Square rise in local units per second, before division by `carpan`.
 constexpr float kSquareRise = 35.4f;
 
-constexpr int kMeshChild = 0;
-constexpr int kGhostChild = 1;
-constexpr int kOpenedExtraChild = 4;
-
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kFlashBackSeconds = 0.1f;
 constexpr float kBounceLow = 0.9f;
@@ -72,8 +68,8 @@ const Pacing* FindPacing(int price) {
     return nullptr;
 }
 
-void SetChildActive(GameObject* obj, int index, bool on) {
-    if (GameObject* c = obj ? obj->child(index) : nullptr) c->SetActive(on);
+void SetActive(GameObject* obj, bool on) {
+    if (obj) obj->SetActive(on);
 }
 
 }  // namespace
@@ -195,11 +191,11 @@ void BenzinlikAc::Acildi() {
 void BenzinlikAc::FlashAndBounce() {
     if (benzinlikmesh) {
         benzinlikmesh->SetActive(true);
-        SetChildActive(benzinlikmesh, kMeshChild, true);
+        SetActive(meshParts.mesh, true);
     }
     Material* mat = pompamat;
     const Color remembered = mat->color;
-    SetChildActive(benzinlikmesh, kOpenedExtraChild, true);
+    SetActive(meshParts.opened, true);
     Color solid = remembered;
     solid.a = 1.0f;
     TweenEngine* tw = &scene().tweens();
@@ -210,20 +206,19 @@ void BenzinlikAc::FlashAndBounce() {
                 tw->Kill(&mat->color);
             });
         });
-    Bounce(benzinlikmesh ? benzinlikmesh->child(kMeshChild) : nullptr);
+    Bounce(meshParts.mesh);
 }
 
 void BenzinlikAc::Bounce(GameObject* mesh) {
     if (!mesh) return;
-    GameObject* area = benzinlikmesh;
+    const AreaShowParts parts = meshParts;
     TweenEngine* tw = &scene().tweens();
     Sequence& seq = tw->CreateSequence();
     seq.Append(tw->ScaleAxis(mesh, Axis::Y, kBounceLow, kBounceDownSeconds))
         .Append(tw->ScaleAxis(mesh, Axis::Y, 1.0f, kBounceUpSeconds));
-    seq.OnComplete([tw, area, mesh] {
-        GameObject* inner = mesh->child(0);
-        SetChildActive(inner, 0, true);
-        SetChildActive(area, kGhostChild, false);
+    seq.OnComplete([tw, parts, mesh] {
+        SetActive(parts.lights, true);
+        SetActive(parts.ghost, false);
         tw->Kill(mesh);
     });
 }

@@ -36,6 +36,19 @@ struct ZoneParts {
     GameObject* cameraPoint = nullptr;
 };
 
+/// The parts of the area's scenery (`benzinlikmesh`) that the zone shows and hides when the area
+/// opens, in the layout above.
+struct AreaShowParts {
+    /// Child 0: the main mesh, which bounces.
+    GameObject* mesh = nullptr;
+    /// Child 0 of child 0 of the mesh: shown when the bounce ends.
+    GameObject* lights = nullptr;
+    /// Child 1: the ghost, hidden when the bounce ends.
+    GameObject* ghost = nullptr;
+    /// Child 4: shown when the area opens.
+    GameObject* opened = nullptr;
+};
+
 class BenzinlikAc : public Behaviour {
 public:
     /// Price still to pay, in coins; shown on the zone's price label (child 2).
@@ -76,6 +89,8 @@ public:
     float animationinterval = 0.2f;
     /// The area's scenery, shown as a ghost while locked and for real once open.
     GameObject* benzinlikmesh = nullptr;
+    /// The parts of `benzinlikmesh` by name.
+    AreaShowParts meshParts;
     /// The area's ghost material (may be none); see-through while the zone is locked.
     Material* pompamat = nullptr;
     /// The area's service slot (none for areas without one); disabled until the area opens.

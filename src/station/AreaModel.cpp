@@ -31,15 +31,11 @@ GameObject* AddAreaPart(Scene& scene, AreaParts& area, const std::string& name, 
     return part;
 }
 
-void ShowAreaOpen(GameObject* root) {
+void ShowAreaOpen(GameObject* root, const AreaShowParts& parts) {
     root->SetActive(true);
-    if (GameObject* mesh = root->child(0)) {
-        mesh->SetActive(true);
-        if (GameObject* body = mesh->child(0))
-            if (GameObject* lights = body->child(0)) lights->SetActive(true);
-    }
-    if (GameObject* ghost = root->child(1)) ghost->SetActive(false);
-    if (GameObject* opened = root->child(4)) opened->SetActive(true);
+    for (GameObject* shown : {parts.mesh, parts.lights, parts.opened})
+        if (shown) shown->SetActive(true);
+    if (parts.ghost) parts.ghost->SetActive(false);
 }
 
 }  // namespace fc

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "cars/BenzinlikAc.h"
 #include "platform/base/Math.h"
 #include "platform/render/MeshRenderer.h"
 #include "station/Palette.h"
@@ -32,6 +33,9 @@ struct AreaParts {
     GameObject* opened = nullptr;
     /// The ghost's own material (`pompamat`).
     Material* ghostMaterial = nullptr;
+
+    /// The parts the expansion zone shows and hides when the area opens.
+    AreaShowParts showParts() const { return {mesh, lights, ghost, opened}; }
 };
 
 /// An empty area at a world position and heading, built open (`opened`) or for sale.
@@ -41,6 +45,6 @@ AreaParts MakeArea(Scene& scene, GameObject* parent, const std::string& name, co
 GameObject* AddAreaPart(Scene& scene, AreaParts& area, const std::string& name, MeshShape shape,
                         const Vec3& size, Look look, const Vec3& localPos);
 /// Opens an area at build time (areas below the start level): real mesh shown, ghost hidden.
-void ShowAreaOpen(GameObject* root);
+void ShowAreaOpen(GameObject* root, const AreaShowParts& parts);
 
 }  // namespace fc

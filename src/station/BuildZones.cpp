@@ -116,17 +116,14 @@ void BuildCoinFlow(Scene& scene, StationZone& z) {
 }
 
 struct AreaRef {
-    GameObject* root = nullptr;
+    AreaParts parts;
     fc::benzin* slot = nullptr;
-    /// The ghost's material: with it the zone shows the real area (Mesh) when it opens.
-    Material* ghost = nullptr;
 };
 
 AreaRef FindArea(Scene& scene, Station& st, const std::string& name, GameObject* workers) {
     for (size_t i = 0; i < st.data.slots.size(); ++i)
-        if (st.data.slots[i].name == name)
-            return {st.slots[i].area.root, st.slots[i].slot, st.slots[i].area.ghostMaterial};
-    if (name == "wash") return {st.wash.area.root, nullptr, st.wash.area.ghostMaterial};
+        if (st.data.slots[i].name == name) return {st.slots[i].area, st.slots[i].slot};
+    if (name == "wash") return {st.wash.area, nullptr};
     for (const WorkerDef& w : st.data.workers) {
         if (w.name != name) continue;
         AreaParts area = MakeArea(scene, workers, w.name + ".Area", w.position, 0.0f, false);
@@ -135,7 +132,7 @@ AreaRef FindArea(Scene& scene, Station& st, const std::string& name, GameObject*
         GameObject* spot2 = PlaceAt(scene, workers, w.name + ".WaitingArea2", w.waitingArea2);
         st.workers.push_back(
             {w.name, w.role, worker, worker->GetComponent<aiscript>(), spot1, spot2});
-        return {area.root, nullptr, area.ghostMaterial};
+        return {area, nullptr};
     }
     return {};
 }
@@ -158,10 +155,12 @@ void BuildZones(Scene& scene, Station& st) {
         BuildZoneChildren(scene, def, z);
         BuildCoinFlow(scene, z);
         const AreaRef area = FindArea(scene, st, def.opens, workers);
-        z.area = area.root;
+        z.area = area.parts.root;
         z.slot = area.slot;
-        z.ac->benzinlikmesh = area.root;
-        z.ac->pompamat = area.ghost;
+        z.ac->benzinlikmesh = area.parts.root;
+        // With the ghost's material the zone shows the real area (Mesh) when it opens.
+        z.ac->pompamat = area.parts.ghostMaterial;
+        z.ac->meshParts = area.parts.showParts();
         z.ac->benzin = area.slot;
         for (StationSlot& slot : st.slots)
             if (slot.slot == area.slot && area.slot) slot.zone = static_cast<int>(i);

@@ -86,7 +86,7 @@ void WireServices(Station& st) {
 void OpenBoughtAreas(Station& st) {
     for (int i = 0; i < st.data.startLevel && i < static_cast<int>(st.zones.size()); ++i) {
         StationZone& z = st.zones[static_cast<size_t>(i)];
-        if (z.area) ShowAreaOpen(z.area);
+        if (z.area) ShowAreaOpen(z.area, z.ac->meshParts);
         if (z.slot) z.slot->SetEnabled(true);
     }
 }

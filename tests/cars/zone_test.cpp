@@ -50,6 +50,7 @@ struct ZoneParts {
     GameObject* cameraPoint = nullptr;
     std::vector<Animator*> flows;
     GameObject* area = nullptr;
+    AreaShowParts meshParts;
     Material* ghost = nullptr;
     benzin* slot = nullptr;
 
@@ -173,6 +174,7 @@ private:
         z.ac->sr = z.square;
         z.ac->animator = z.flows;
         z.ac->benzinlikmesh = z.area;
+        z.ac->meshParts = z.meshParts;
         z.ac->pompamat = z.ghost;
         z.ac->benzin = z.slot;
         z.ac->gameManager = gm;
@@ -186,11 +188,13 @@ private:
     void BuildArea(int k, ZoneParts& z) {
         z.area = scene.CreateObject("Area" + std::to_string(k), nullptr, false);
         GameObject* main = scene.CreateObject("Main", z.area);
-        scene.CreateObject("Finished", scene.CreateObject("Inner", main), false);
-        scene.CreateObject("Ghost", z.area);
+        GameObject* lights =
+            scene.CreateObject("Finished", scene.CreateObject("Inner", main), false);
+        GameObject* ghost = scene.CreateObject("Ghost", z.area);
         scene.CreateObject("Base", z.area);
         scene.CreateObject("Roof", z.area);
-        scene.CreateObject("Sign", z.area, false);
+        GameObject* opened = scene.CreateObject("Sign", z.area, false);
+        z.meshParts = {main, lights, ghost, opened};
         materials.push_back(std::make_unique<Material>("Ghost" + std::to_string(k), kGhostColor));
         z.ghost = materials.back().get();
         if (k == kZoneCount - 1) return;  // an area without a slot

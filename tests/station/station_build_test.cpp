@@ -95,6 +95,11 @@ TEST_F(Built, ZonesAreTheGameStateChildrenInOpeningOrder) {
         EXPECT_FALSE(z.area->child(0)->activeSelf());
         EXPECT_TRUE(z.area->child(1)->activeSelf());
         EXPECT_NE(z.area->child(0)->child(0)->child(0), nullptr);
+        const AreaShowParts& shown = z.ac->meshParts;
+        EXPECT_EQ(shown.mesh, z.area->child(0));
+        EXPECT_EQ(shown.lights, z.area->child(0)->child(0)->child(0));
+        EXPECT_EQ(shown.ghost, z.area->child(1));
+        EXPECT_EQ(shown.opened, z.area->child(4));
         ASSERT_NE(z.ac->sr, nullptr);
         EXPECT_LT(z.ac->sr->transform().localPosition.y, -0.2f) << "the progress square starts low";
     }
