@@ -38,9 +38,8 @@ constexpr float kHome = 1000.0f;
 constexpr float kCoinsPerSecond = 100.0f;
 // A nozzle is worth walking back to this far before its car is full.
 constexpr float kFillAhead = 0.85f;
-// The wash button zone's visible prompt, and a worker's sleep bubble.
+// The wash button zone's visible prompt.
 constexpr const char* kWashButtonPrompt = "ButtonPrompt";
-constexpr int kSleepBubbleChild = 1;
 
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
@@ -209,8 +208,8 @@ void JobFinder::WashJobs(std::vector<Job>& out) const {
 void JobFinder::WorkerJobs(std::vector<Job>& out) const {
     for (size_t i = 0; i < workers_.size(); ++i) {
         const GameObject* w = workers_[i]->gameObject();
-        // A sleeping worker shows its bubble (child 1); bumping into it wakes it.
-        if (!w->activeInHierarchy() || !Shown(w->child(kSleepBubbleChild))) continue;
+        // A sleeping worker shows its bubble; bumping into it wakes it.
+        if (!w->activeInHierarchy() || !Shown(workers_[i]->sleepBubble())) continue;
         Job j = Make(JobKind::WakeWorker, static_cast<int>(i), w, kServe);
         j.anchor = nullptr;  // no trigger: walk into its body
         j.reenter = false;
