@@ -82,13 +82,10 @@ void BuildCat(Scene& scene, Station& st) {
     PlaceAt(scene, nullptr, "CatTarget", st.data.catTarget, 0.0f);
 }
 
-// The music loop plays while this object is active; the settings' music switch mutes it.
+// The music loop plays while this object is active; the settings' music switch turns it off.
 void BuildMusic(Scene& scene, Station& st) {
-    auto* music = scene.CreateObject("Music")->AddComponent<MusicSource>();
-    if (Toggle* toggle = st.ui.music) {
-        music->mute = !toggle->isOn();
-        toggle->AddListener([music](bool on) { music->mute = !on; });
-    }
+    st.music = scene.CreateObject("Music");
+    st.music->AddComponent<MusicSource>();
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/Toggle.h"
+#include "station/InterfaceWidgets.h"
+#include "station/MenuParts.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
 #include "ui/CoinAnimParent.h"
@@ -25,58 +27,6 @@ namespace fc::station {
 namespace {
 
 constexpr int kScreenLabels = 27;
-const Color kPanel{0.10f, 0.12f, 0.16f, 0.85f};
-const Color kDim{0.0f, 0.0f, 0.0f, 0.0f};
-const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kGold{1.0f, 0.85f, 0.25f, 1.0f};
-
-GameObject* Widget(Scene& scene, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
-                   Vec2 size, bool active = true) {
-    GameObject* obj = scene.CreateObject(name, parent, active);
-    auto* rt = obj->AddComponent<RectTransform>();
-    rt->SetAnchor(anchor);
-    rt->sizeDelta = size;
-    rt->SetAnchoredPosition(pos);
-    return obj;
-}
-
-GameObject* Stretch(Scene& scene, GameObject* parent, const std::string& name, bool active = true) {
-    GameObject* obj = scene.CreateObject(name, parent, active);
-    auto* rt = obj->AddComponent<RectTransform>();
-    rt->anchorMin = Vec2(0.0f);
-    rt->anchorMax = Vec2(1.0f);
-    rt->sizeDelta = Vec2(0.0f);
-    return obj;
-}
-
-Image* Panel(GameObject* obj, const Color& c, const std::string& sprite = {}) {
-    auto* img = obj->AddComponent<Image>();
-    img->color = c;
-    img->sprite = sprite;
-    return img;
-}
-
-Label* Text(Scene& scene, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-            float fontSize, const Color& c = kWhite) {
-    GameObject* obj = Widget(scene, parent, name, Vec2(0.5f), pos, size);
-    auto* label = obj->AddComponent<Label>();
-    label->fontSize = fontSize;
-    label->color = c;
-    return label;
-}
-
-// A popup body that opens by scaling from 0, with localised lines at given heights.
-GameObject* Popup(Scene& scene, GameObject* parent, const std::string& name, Vec2 size) {
-    GameObject* body = Widget(scene, parent, name, Vec2(0.5f), Vec2(0.0f), size);
-    Panel(body, kPanel, "rounded");
-    body->transform().localScale = Vec3(0.0f);
-    return body;
-}
-
-void Line(Scene& scene, StationInterface& ui, GameObject* popup, int index, float y, float font) {
-    ui.texts[static_cast<size_t>(index)] = Text(scene, popup, "Text" + std::to_string(index),
-                                                Vec2(0.0f, y), Vec2(860.0f, 120.0f), font);
-}
 
 void BuildHud(Scene& scene, StationInterface& ui) {
     GameObject* coinBox = Widget(scene, ui.canvas, "CoinPanel", Vec2(0.0f, 1.0f),
@@ -135,58 +85,6 @@ GameObject* BuildOffer(Scene& scene, StationInterface& ui, const std::string& na
     return popup;
 }
 
-void BuildSettings(Scene& scene, StationInterface& ui) {
-    GameObject* pause = Widget(scene, ui.canvas, "PauseButton", Vec2(1.0f, 1.0f),
-                               Vec2(-80.0f, -230.0f), Vec2(110.0f, 110.0f));
-    Panel(pause, kPanel, "rounded");
-    pause->AddComponent<Button>();
-    Text(scene, pause, "Glyph", Vec2(0.0f), Vec2(110.0f, 110.0f), 60.0f)->text = "II";
-    GameObject* settings = Popup(scene, ui.canvas, "Settings", Vec2(880.0f, 1100.0f));
-    Toggle** toggles[3] = {&ui.sound, &ui.music, &ui.haptics};
-    for (int i = 0; i < 3; ++i) {
-        const float y = 380.0f - 150.0f * static_cast<float>(i);
-        GameObject* row = Widget(scene, settings, "Toggle" + std::to_string(i + 1), Vec2(0.5f),
-                                 Vec2(200.0f, y), Vec2(160.0f, 80.0f));
-        Panel(row, Color{0.3f, 0.3f, 0.35f, 1.0f}, "rounded");
-        *toggles[i] = row->AddComponent<Toggle>();
-        (*toggles[i])->SetIsOnWithoutNotify(true);
-        GameObject* knob =
-            Widget(scene, row, "Knob", Vec2(0.5f), Vec2(-40.0f, 0.0f), Vec2(70.0f, 70.0f));
-        Panel(knob, kWhite, "disc");
-        Line(scene, ui, settings, i + 1, y, 44.0f);
-        ui.texts[static_cast<size_t>(i + 1)]->transform().localPosition = Vec3(-180.0f, y, 0.0f);
-    }
-    for (int i = 4; i <= 6; ++i) {
-        const float y = 380.0f - 150.0f * static_cast<float>(i - 1);
-        GameObject* button = Widget(scene, settings, "Entry" + std::to_string(i), Vec2(0.5f),
-                                    Vec2(0.0f, y), Vec2(700.0f, 110.0f));
-        Panel(button, Color{0.25f, 0.45f, 0.85f, 1.0f}, "rounded");
-        button->AddComponent<Button>();
-        Line(scene, ui, button, i, 0.0f, 40.0f);
-    }
-}
-
-void BuildRateUs(Scene& scene, StationInterface& ui) {
-    GameObject* rate = Stretch(scene, ui.canvas, "RateUs");
-    GameObject* dim = Stretch(scene, rate, "RateDim", false);
-    Panel(dim, kDim);
-    GameObject* body = Popup(scene, rate, "RateBody", Vec2(880.0f, 760.0f));
-    Line(scene, ui, body, 23, 260.0f, 64.0f);
-    Line(scene, ui, body, 24, 80.0f, 40.0f);
-    GameObject* rateButton =
-        Widget(scene, body, "Rate", Vec2(0.5f), Vec2(0.0f, -120.0f), Vec2(420.0f, 130.0f));
-    Panel(rateButton, Color{0.95f, 0.70f, 0.15f, 1.0f}, "rounded");
-    rateButton->AddComponent<Button>();
-    Line(scene, ui, rateButton, 25, 0.0f, 48.0f);
-    Line(scene, ui, body, 26, -300.0f, 32.0f);
-    GameObject* open = Widget(scene, ui.canvas, "RateUsButton", Vec2(0.0f, 1.0f),
-                              Vec2(90.0f, -230.0f), Vec2(110.0f, 110.0f));
-    Panel(open, Color{0.95f, 0.70f, 0.15f, 1.0f}, "star");
-    open->AddComponent<Button>();
-    open->transform().localScale = Vec3(0.0f);
-    ui.rateUsButton = open;
-}
-
 void BuildLoading(Scene& scene, StationInterface& ui) {
     // Hidden until the loading screen's own behaviour runs it.
     GameObject* loading = Stretch(scene, ui.canvas, "Loading", false);
@@ -218,8 +116,12 @@ void BuildInterface(Scene& scene, Station& st) {
     ui.canvas = Stretch(scene, nullptr, "Canvas");
     GameObject* stick = Stretch(scene, ui.canvas, "Joystick");
     ui.joystick = stick->AddComponent<Joystick>();
+    BuildMarkers(scene, st);
     BuildHud(scene, ui);
     BuildFundPopup(scene, ui);
+    BuildMenuButtons(scene, ui);
+    // Below every popup that uses it, so that their own controls stay pressable.
+    BuildDimPanel(scene, ui);
     ui.earnMoney = BuildOffer(scene, ui, "EarnMoney", 7, 16, &ui.watchReward);
     ui.rewardAmount =
         Text(scene, ui.earnMoney, "Amount", Vec2(0.0f, -60.0f), Vec2(600.0f, 100.0f), 64.0f, kGold);
@@ -227,11 +129,6 @@ void BuildInterface(Scene& scene, Station& st) {
     BuildOffer(scene, ui, "FastCharge", 13, 18);
     BuildSettings(scene, ui);
     BuildRateUs(scene, ui);
-    ui.dimPanel = Stretch(scene, ui.canvas, "DimPanel", false);
-    Panel(ui.dimPanel, kDim);
-    ui.dimPanel->AddComponent<PressTarget>()->enabled = false;
-    ui.ui = ui.canvas->AddComponent<UIScript>();
-    ui.ui->panel = ui.dimPanel;
     BuildCoinEffects(scene, ui, st.data.coinEffects);
     BuildLoading(scene, ui);
 }

@@ -29,6 +29,7 @@ namespace fc {
 class AdManager;
 class BenzinlikAc;
 class Button;
+class CamSettings;
 class CarSpawner;
 class CoinAnimParent;
 class GameManager;
@@ -40,6 +41,7 @@ class Joystick;
 class Label;
 class LanguageManager;
 class LocalSaveManager;
+class MultiObjectMarker;
 class NavSystem;
 class PhysicsWorld;
 class Scene;
@@ -160,6 +162,27 @@ struct StationInterface {
     Button* fundClose = nullptr;
     /// The rate-us button, shown when the third area opens.
     GameObject* rateUsButton = nullptr;
+    /// The heads-up "II" button and the settings panel it opens, with its entries.
+    Button* pauseButton = nullptr;
+    GameObject* settings = nullptr;
+    Button* rateEntry = nullptr;
+    Button* privacyEntry = nullptr;
+    Button* termsEntry = nullptr;
+    /// The credits panel (a tap on it closes it) and the three buttons it takes the place of.
+    GameObject* credits = nullptr;
+    Button* creditsButton = nullptr;
+    Button* linkedinButton = nullptr;
+    Button* mailButton = nullptr;
+    /// The rate-us popup (child 0 its dim image, child 1 its body), its rate button, and the
+    /// dim image's and the close hint's presses that close it.
+    GameObject* rateUs = nullptr;
+    Button* rateButton = nullptr;
+    Button* rateClose = nullptr;
+    Button* rateHint = nullptr;
+    /// The camera-settings behaviour (child 0 its open button, child 1 its panel).
+    CamSettings* camSettings = nullptr;
+    /// The off-screen markers; the lift sets its `liftte`.
+    MultiObjectMarker* markers = nullptr;
     /// The dim panel shared by the popups.
     GameObject* dimPanel = nullptr;
     UIScript* ui = nullptr;
@@ -182,6 +205,8 @@ struct Station {
 
     Attendant attendant;
     StationInterface ui;
+    /// Plays the background music while active (the settings' music switch turns it off).
+    GameObject* music = nullptr;
 
     CarSpawner* customerSpawner = nullptr;
     CarSpawner* trafficSpawner = nullptr;

@@ -14,6 +14,7 @@
 #include "service/InteractPomp.h"
 #include "service/WashOnay.h"
 #include "service/benzin.h"
+#include "station/MenuParts.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
 #include "ui/CoinAnimParent.h"
@@ -124,6 +125,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     station::BuildExtras(scene, *st);
     WireServices(*st);
     WireWorkers(*st);
+    station::WireMenus(*st);
     OpenBoughtAreas(*st);
     return st;
 }

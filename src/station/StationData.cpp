@@ -1,9 +1,12 @@
 #include "station/StationData.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "station/StationJson.h"
 
@@ -232,6 +235,30 @@ void ReadAttendant(const StationJson& j, StationData& d) {
     if (a.speed <= 0.0f) j["speed"].Fail("must be above 0");
 }
 
+void ReadOffscreenMarkers(const StationJson& list, StationData& d) {
+    static const std::pair<const char*, MarkerTarget> kNames[] = {
+        {"waitingCustomers", MarkerTarget::WaitingCustomers},
+        {"nextZone", MarkerTarget::NextZone},
+        {"washBarrier", MarkerTarget::WashBarrier},
+        {"lift", MarkerTarget::Lift}};
+    for (size_t i = 0; i < list.ArraySize(); ++i) {
+        const StationJson j = list.At(i);
+        const std::string name = j.String();
+        const auto* hit = std::find_if(std::begin(kNames), std::end(kNames),
+                                       [&](const auto& n) { return name == n.first; });
+        if (hit == std::end(kNames)) {
+            j.Fail("unknown marker target \"" + name +
+                   "\" (waitingCustomers, nextZone, washBarrier or lift)");
+            return;
+        }
+        if (std::count(d.offscreenMarkers.begin(), d.offscreenMarkers.end(), hit->second)) {
+            j.Fail("marker target \"" + name + "\" listed twice");
+            return;
+        }
+        d.offscreenMarkers.push_back(hit->second);
+    }
+}
+
 void ReadAll(const StationJson& root, StationData& d) {
     ReadGame(root, d);
     ReadAttendant(root["attendant"], d);
@@ -253,6 +280,7 @@ void ReadAll(const StationJson& root, StationData& d) {
     const StationJson desks = root["cashDesks"];
     for (size_t i = 0; i < desks.ArraySize(); ++i)
         d.cashDesks.push_back(desks.At(i).Vector3());
+    if (root.Has("offscreenMarkers")) ReadOffscreenMarkers(root["offscreenMarkers"], d);
     d.cat = root["cat"]["position"].Vector3();
     d.catTarget = root["cat"]["target"].Vector3();
 }

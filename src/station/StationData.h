@@ -130,6 +130,18 @@ struct AttendantDef {
     float fieldOfView = 40.0f;
 };
 
+/// What an off-screen marker may point at.
+enum class MarkerTarget {
+    /// The pump zone of each fuel slot, shown while a customer waits there.
+    WaitingCustomers,
+    /// The expansion zone on offer.
+    NextZone,
+    /// The wash's confirmation prompt at the barrier, shown while a customer waits there.
+    WashBarrier,
+    /// The lift's zone, shown while a car stands on it.
+    Lift,
+};
+
 /// Everything station.json holds.
 struct StationData {
     // Scene values of the game state and spawners.
@@ -158,6 +170,8 @@ struct StationData {
     std::vector<ZoneDef> zones;
     std::vector<WorkerDef> workers;
     std::vector<Vec3> cashDesks;
+    /// What the off-screen markers point at, each kind at most once.
+    std::vector<MarkerTarget> offscreenMarkers;
     Vec3 cat{0.0f};
     Vec3 catTarget{0.0f};
 };

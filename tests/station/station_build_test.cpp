@@ -197,17 +197,12 @@ TEST_F(Built, VisibleThingsHaveMaterials) {
     }
 }
 
-TEST_F(Built, MusicPlaysFromTheStartAndTheMusicSwitchMutesIt) {
-    GameObject* obj = w.scene.Find("Music");
-    ASSERT_NE(obj, nullptr);
-    auto* music = obj->GetComponent<MusicSource>();
+TEST_F(Built, MusicPlaysFromTheStart) {
+    ASSERT_NE(st.music, nullptr);
+    auto* music = st.music->GetComponent<MusicSource>();
     ASSERT_NE(music, nullptr);
     w.scene.Begin();
-    EXPECT_TRUE(obj->activeInHierarchy());
-    EXPECT_FALSE(music->mute);
-    st.ui.music->SetIsOn(false);
-    EXPECT_TRUE(music->mute);
-    st.ui.music->SetIsOn(true);
+    EXPECT_TRUE(st.music->activeInHierarchy());
     EXPECT_FALSE(music->mute);
 }
 

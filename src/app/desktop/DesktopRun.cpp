@@ -16,27 +16,32 @@
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlWindow.h"
+#include "station/Station.h"
 #include "ui/GameFonts.h"
+#include "ui/UIScript.h"
 
 namespace fc {
 
 namespace {
 
-// Escape will open the settings panel; until there is one it only says so.
+// Escape opens and closes the settings panel, as the "II" button and the dim panel do.
 class EscapeKey {
 public:
-    explicit EscapeKey(Log& log) : log_(log) { SDL_AddEventWatch(&EscapeKey::Watch, this); }
+    explicit EscapeKey(UIScript& menus) : menus_(menus) {
+        SDL_AddEventWatch(&EscapeKey::Watch, this);
+    }
     ~EscapeKey() { SDL_DelEventWatch(&EscapeKey::Watch, this); }
     EscapeKey(const EscapeKey&) = delete;
     EscapeKey& operator=(const EscapeKey&) = delete;
 
 private:
+    // Event watches run inside the loop's own event polling, on the main thread.
     static int Watch(void* self, SDL_Event* e) {
         if (e->type == SDL_KEYDOWN && !e->key.repeat && e->key.keysym.sym == SDLK_ESCAPE)
-            static_cast<EscapeKey*>(self)->log_.Info("Escape: the settings panel is not there yet");
+            static_cast<EscapeKey*>(self)->menus_.OnEscape();
         return 0;
     }
-    Log& log_;
+    UIScript& menus_;
 };
 
 bool HasDisplay() {
@@ -112,7 +117,7 @@ int Play(DesktopLoop& loop, DesktopGame& game, const DesktopRunOptions& d) {
                     d.after);
         return 0;
     }
-    EscapeKey escape(game.services().log);
+    EscapeKey escape(*game.station().ui.ui);
     game.services().log.Info("Desktop: the ads are a local demonstration, not a real ad network");
     loop.Run(game.scene());  // closing has sent the scene to the background, which saved
     return 0;

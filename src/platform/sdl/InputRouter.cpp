@@ -8,6 +8,7 @@
 #include "platform/sdl/SceneWalk.h"
 #include "platform/widgets/Joystick.h"
 #include "platform/widgets/PressTarget.h"
+#include "platform/widgets/Slider.h"
 
 namespace fc {
 namespace {
@@ -66,9 +67,16 @@ bool InputRouter::Handle(const SDL_Event& e, Scene& scene, const PointerSpace& s
 }
 
 void InputRouter::PointerDown(Scene& scene, int64_t id, Vec2 screen) {
-    if (GameObject* pressed = PressTargetAt(scene, screen, CanvasMetrics::For(screenSize))) {
+    const CanvasMetrics m = CanvasMetrics::For(screenSize);
+    focused_ = {};
+    if (GameObject* pressed = PressTargetAt(scene, screen, m)) {
         lastPressed_ = pressed->handle();
         DeliverPress(*pressed);
+        if (auto* slider = pressed->GetComponent<Slider>(); slider && !sliderPointer_) {
+            sliderPointer_ = id;
+            sliderObject_ = focused_ = pressed->handle();
+            slider->PointerDown(screen, m);
+        }
         return;
     }
     lastPressed_ = {};
@@ -82,11 +90,20 @@ void InputRouter::PointerDown(Scene& scene, int64_t id, Vec2 screen) {
 }
 
 void InputRouter::PointerMove(Scene&, int64_t id, Vec2 screen) {
+    if (sliderPointer_ == id) {
+        if (Slider* s = HeldSlider()) s->PointerDrag(screen, CanvasMetrics::For(screenSize));
+        return;
+    }
     if (joystickPointer_ != id) return;
     if (Joystick* j = HeldJoystick()) j->PointerDrag(screen);
 }
 
 void InputRouter::PointerUp(Scene&, int64_t id) {
+    if (sliderPointer_ == id) {
+        sliderPointer_.reset();
+        sliderObject_ = {};
+        return;
+    }
     if (joystickPointer_ != id) return;
     if (Joystick* j = HeldJoystick()) j->PointerUp();
     joystickPointer_.reset();
@@ -96,6 +113,24 @@ void InputRouter::PointerUp(Scene&, int64_t id) {
 Joystick* InputRouter::HeldJoystick() const {
     GameObject* obj = joystickObject_.get();
     return obj ? obj->GetComponent<Joystick>() : nullptr;
+}
+
+Slider* InputRouter::HeldSlider() const {
+    GameObject* obj = sliderObject_.get();
+    return obj ? obj->GetComponent<Slider>() : nullptr;
+}
+
+Slider* InputRouter::focusedSlider() const {
+    GameObject* obj = focused_.get();
+    return obj && obj->activeInHierarchy() ? obj->GetComponent<Slider>() : nullptr;
+}
+
+bool InputRouter::StepFocusedSlider(int scancode) {
+    if (scancode != SDL_SCANCODE_LEFT && scancode != SDL_SCANCODE_RIGHT) return false;
+    Slider* s = focusedSlider();
+    if (!s) return false;
+    s->Step(scancode == SDL_SCANCODE_RIGHT ? 1 : -1);
+    return true;
 }
 
 int InputRouter::KeyBit(int scancode) {
@@ -121,6 +156,8 @@ void InputRouter::Key(int scancode, bool down) {
     // Either key of a pair holds the direction, so count the pair's keys apart.
     const int bit = KeyBit(scancode);
     if (!bit) return;
+    // A focused slider takes the side arrows' presses; their releases still clear held bits.
+    if (down && StepFocusedSlider(scancode)) return;
     const bool arrow = scancode == SDL_SCANCODE_RIGHT || scancode == SDL_SCANCODE_LEFT ||
                        scancode == SDL_SCANCODE_UP || scancode == SDL_SCANCODE_DOWN;
     int& held = arrow ? arrows_ : letters_;

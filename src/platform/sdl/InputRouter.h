@@ -1,8 +1,10 @@
 #pragma once
 /// Turns mouse, touch, keyboard and game-pad input into presses and joystick values.
 ///
-/// A pointer that goes down on a press target presses it; one that goes down anywhere else takes
-/// the floating joystick (one pointer at a time) and drives it until released. While no pointer
+/// A pointer that goes down on a press target presses it; one that goes down on a slider drags it
+/// until released and gives it the focus, so that the left and right arrows step it; one that
+/// goes down anywhere else takes the floating joystick (one pointer at a time) and drives it until
+/// released. While no pointer
 /// holds the joystick, the arrow keys, WASD and a game pad's left stick drive it; when they let
 /// go the joystick returns to rest once, so scripted input is left alone otherwise.
 
@@ -19,6 +21,7 @@ namespace fc {
 class Scene;
 class GameObject;
 class Joystick;
+class Slider;
 class Controllers;
 
 /// How window coordinates map onto the drawable (high-DPI screens differ).
@@ -48,11 +51,15 @@ public:
     Vec2 screenSize{540.0f, 960.0f};
     /// A key went down or up (SDL scancode); only the arrows and WASD matter.
     void Key(int scancode, bool down);
+    /// The slider the arrow keys step, if any.
+    Slider* focusedSlider() const;
     /// The object the last pointer-down pressed, if any.
     GameObject* lastPressed() const { return lastPressed_.get(); }
 
 private:
     Joystick* HeldJoystick() const;
+    Slider* HeldSlider() const;
+    bool StepFocusedSlider(int scancode);
     Vec2 KeyDirection() const;
     static int KeyBit(int scancode);
     enum : int { kRight = 1, kLeft = 2, kUp = 4, kDown = 8 };
@@ -61,6 +68,9 @@ private:
     std::optional<int64_t> joystickPointer_;
     fc::Handle<GameObject> joystickObject_;
     fc::Handle<GameObject> lastPressed_;
+    std::optional<int64_t> sliderPointer_;
+    fc::Handle<GameObject> sliderObject_;
+    fc::Handle<GameObject> focused_;
     bool drivenByKeys_ = false;
     int arrows_ = 0;   // held directions, by arrow keys
     int letters_ = 0;  // and by WASD

@@ -12,6 +12,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Joystick.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/TextLabel.h"
 
 namespace fc {
@@ -45,6 +46,7 @@ void UiPass::Draw(Scene& scene, Vec2 screenSize) {
     ctx_.quads.Begin(glm::ortho(0.0f, screenSize.x, 0.0f, screenSize.y, -1.0f, 1.0f));
     for (RectTransform* rt : CanvasOrder(scene)) {
         DrawImageLike(*rt, m);
+        if (auto* slider = rt->gameObject()->GetComponent<Slider>()) DrawSlider(*rt, *slider, m);
         if (auto* label = rt->gameObject()->GetComponent<Label>()) DrawLabel(*rt, *label, m);
     }
     ForEachActive<Joystick>(scene, [&](Joystick& j) {
@@ -77,6 +79,28 @@ void UiPass::DrawImageLike(const RectTransform& rt, const CanvasMetrics& m) {
     if (fill <= 0.0f) return;
     ctx_.quads.AddRect(pic.texture, map, lo, {lo.x + size.x * fill, lo.y + size.y}, image->color,
                        pic.sliced, fill);
+}
+
+void UiPass::DrawSlider(const RectTransform& rt, const Slider& slider, const CanvasMetrics& m) {
+    // A track a third of the height across the rectangle, filled up to the value, and a round
+    // handle as tall as the rectangle at the value.
+    const Vec2 size = rt.Size(m);
+    const Vec2 lo = -rt.pivot * size;
+    const glm::mat3 toScreen = rt.LocalToScreen(m);
+    const PlaneMap map = [&](Vec2 p) { return Vec3(Vec2(toScreen * glm::vec3(p, 1.0f)), 0.0f); };
+    const float mid = lo.y + size.y * 0.5f;
+    const float half = size.y / 6.0f;
+    const float at = lo.x + size.x * slider.normalizedValue();
+    const GLuint rounded = ctx_.pictures.Get("rounded").texture;
+    const float dim = slider.interactable ? 1.0f : 0.5f;
+    ctx_.quads.AddRect(rounded, map, {lo.x, mid - half}, {lo.x + size.x, mid + half},
+                       Color{0.05f, 0.05f, 0.08f, 0.7f * dim}, true);
+    if (at > lo.x)
+        ctx_.quads.AddRect(rounded, map, {lo.x, mid - half}, {at, mid + half},
+                           Color{0.30f, 0.70f, 1.0f, dim}, true);
+    const float r = size.y * 0.5f;
+    ctx_.quads.AddRect(ctx_.pictures.Get("disc").texture, map, {at - r, mid - r}, {at + r, mid + r},
+                       Color{1.0f, 1.0f, 1.0f, dim}, false);
 }
 
 void UiPass::DrawLabel(const RectTransform& rt, const Label& label, const CanvasMetrics& m) {

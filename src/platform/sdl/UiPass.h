@@ -1,7 +1,8 @@
 #pragma once
 /// Draws the screen interface over the scene: images (colour, alpha, fill), buttons without an
-/// image of their own as plain plates, labels with their markup, and the floating joystick
-/// where the pointer went down. Widgets are drawn in scene order, later ones on top.
+/// image of their own as plain plates, sliders (track, fill and handle), labels with their markup,
+/// and the floating joystick where the pointer went down. Widgets are drawn in scene order, later
+/// ones on top.
 
 #include "platform/base/Math.h"
 #include "platform/widgets/RectTransform.h"
@@ -12,6 +13,7 @@ class Scene;
 class RectTransform;
 class Label;
 class Joystick;
+class Slider;
 struct RenderContext;
 
 class UiPass {
@@ -23,6 +25,7 @@ public:
 
 private:
     void DrawImageLike(const RectTransform& rt, const CanvasMetrics& m);
+    void DrawSlider(const RectTransform& rt, const Slider& slider, const CanvasMetrics& m);
     void DrawLabel(const RectTransform& rt, const Label& label, const CanvasMetrics& m);
     void DrawJoystick(const Joystick& j, float scale);
 

@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/Toggle.h"
 
 namespace fc {
@@ -10,7 +11,7 @@ namespace {
 
 bool TakesPresses(const GameObject& obj) {
     if (auto* t = obj.GetComponent<PressTarget>()) return t->enabled;
-    return obj.GetComponent<Button>() || obj.GetComponent<Toggle>();
+    return obj.GetComponent<Button>() || obj.GetComponent<Toggle>() || obj.GetComponent<Slider>();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 /// Marks a widget that takes presses, with a switch to let presses fall through it.
 ///
 /// A press goes to the topmost active widget under the pointer that has an enabled PressTarget,
-/// a Button or a Toggle; covering panels get a PressTarget so that nothing below them is pressed.
+/// a Button, a Toggle or a Slider; covering panels get a PressTarget so that nothing below them is
+/// pressed.
 
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"

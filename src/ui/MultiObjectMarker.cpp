@@ -1,0 +1,55 @@
+#include "ui/MultiObjectMarker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/widgets/RectTransform.h"
+
+namespace fc {
+
+namespace {
+
+constexpr int kInnerChild = 1;
+
+bool OffScreen(const Vec3& viewport) {
+    return viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f;
+}
+
+}  // namespace
+
+void MultiObjectMarker::Update(float) {
+    for (const TargetMarkerPair& pair : targetMarkerPairs) {
+        if (pair.targetObject && pair.targetObject->activeInHierarchy() && !liftte)
+            UpdateMarker(pair.targetObject, pair.marker);
+        else if (pair.marker)
+            pair.marker->gameObject()->SetActive(false);
+    }
+}
+
+void MultiObjectMarker::UpdateMarker(GameObject* targetObject, RectTransform* marker) {
+    if (!targetObject || !marker || !mainCamera) return;
+    const Vec3 target = targetObject->transform().position();
+    GameObject* markerObject = marker->gameObject();
+    const bool off = OffScreen(mainCamera->WorldToViewportPoint(target));
+    markerObject->SetActive(off);
+    if (!off) return;
+
+    const Vec3 screen = mainCamera->WorldToScreenPoint(target);
+    const Vec2 size = mainCamera->screenSize;
+    const Vec2 at(std::clamp(screen.x, 0.0f, size.x),
+                  std::clamp(screen.y, kLowest * size.y, kHighest * size.y));
+    marker->SetScreenPosition(at, CanvasMetrics::For(size));
+    markerObject->transform().localPosition.z = screen.z;
+
+    const Vec3 d = target - mainCamera->transform().position();
+    const float angle = glm::degrees(std::atan2(d.y, d.x));
+    const float turn = angle < kTurnBelow ? 0.0f : 180.0f;
+    const Quat q = glm::angleAxis(glm::radians(turn), Vec3(0.0f, 0.0f, 1.0f));
+    markerObject->transform().localRotation = q;
+    if (markerObject->childCount() > kInnerChild)
+        markerObject->child(kInnerChild)->transform().localRotation = q;
+}
+
+}  // namespace fc

@@ -1,0 +1,50 @@
+#pragma once
+/// Off-screen markers: for each target outside the camera's view a marker is shown at the edge
+/// region of the screen (clamped across the width and to the middle 60 % of the height), turned
+/// to 0 or 180 degrees by the direction to the target; markers of visible targets are hidden,
+/// and every marker is hidden while the attendant works a lift (`liftte`).
+///
+/// The markers lie on the interface canvas, which is measured in reference units, so their
+/// screen place is converted through the canvas metrics of the camera's screen.
+
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Behaviour.h"
+
+namespace fc {
+
+class Camera;
+class GameObject;
+class RectTransform;
+
+/// One target and the marker that points at it.
+struct TargetMarkerPair {
+    /// The scene object pointed at.
+    GameObject* targetObject = nullptr;
+    /// Its marker; child 1 is the inner part, kept upright.
+    RectTransform* marker = nullptr;
+};
+
+class MultiObjectMarker : public Behaviour {
+public:
+    /// Lowest and highest screen height of a marker, as parts of the screen height.
+    static constexpr float kLowest = 0.2f;
+    static constexpr float kHighest = 0.8f;
+    /// Direction angles below this turn the marker to 0 degrees, others to 180.
+    static constexpr float kTurnBelow = -100.0f;
+
+    /// Targets and markers, in the order they are updated.
+    std::vector<TargetMarkerPair> targetMarkerPairs;
+    /// The game camera.
+    Camera* mainCamera = nullptr;
+    /// Set by the lift while the attendant works it: every marker hides.
+    bool liftte = false;
+
+    /// Places or hides every marker.
+    void Update(float dt) override;
+    /// Shows the marker at the screen edge when the target is off-screen, hides it otherwise.
+    void UpdateMarker(GameObject* targetObject, RectTransform* marker);
+};
+
+}  // namespace fc
