@@ -13,8 +13,17 @@ namespace {
 
 constexpr int kInnerChild = 1;
 
+// A point behind the camera projects mirrored, possibly inside the view: it is off-screen too.
 bool OffScreen(const Vec3& viewport) {
-    return viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f;
+    return viewport.z < 0.0f || viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f ||
+           viewport.y > 1.0f;
+}
+
+// Screen point of a target behind the camera: mirrored back to its own side and pushed out to
+// that side's edge, so that the marker points the way to turn.
+Vec2 BehindToEdge(Vec2 screen, Vec2 size) {
+    const Vec2 p = size - screen;
+    return {p.x < size.x * 0.5f ? 0.0f : size.x, p.y};
 }
 
 }  // namespace
@@ -38,8 +47,9 @@ void MultiObjectMarker::UpdateMarker(GameObject* targetObject, RectTransform* ma
 
     const Vec3 screen = mainCamera->WorldToScreenPoint(target);
     const Vec2 size = mainCamera->screenSize;
-    const Vec2 at(std::clamp(screen.x, 0.0f, size.x),
-                  std::clamp(screen.y, kLowest * size.y, kHighest * size.y));
+    const Vec2 p = screen.z < 0.0f ? BehindToEdge(Vec2(screen), size) : Vec2(screen);
+    const Vec2 at(std::clamp(p.x, 0.0f, size.x),
+                  std::clamp(p.y, kLowest * size.y, kHighest * size.y));
     marker->SetScreenPosition(at, CanvasMetrics::For(size));
     markerObject->transform().localPosition.z = screen.z;
 

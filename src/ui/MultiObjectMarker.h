@@ -2,7 +2,8 @@
 /// Off-screen markers: for each target outside the camera's view a marker is shown at the edge
 /// region of the screen (clamped across the width and to the middle 60 % of the height), turned
 /// to 0 or 180 degrees by the direction to the target; markers of visible targets are hidden,
-/// and every marker is hidden while the attendant works a lift (`liftte`).
+/// and every marker is hidden while the attendant works a lift (`liftte`). A target behind the
+/// camera counts as off-screen, its marker at the edge of the side it lies on.
 ///
 /// The markers lie on the interface canvas, which is measured in reference units, so their
 /// screen place is converted through the canvas metrics of the camera's screen.
