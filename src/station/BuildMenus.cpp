@@ -90,7 +90,7 @@ void BuildCredits(Scene& scene, StationInterface& ui, GameObject* settings) {
             glyphs[i];
     }
     GameObject* credits =
-        Widget(scene, settings, "Credits", Vec2(0.5f), Vec2(0.0f, -250.0f), Vec2(800.0f, 620.0f));
+        Widget(scene, settings, "Credits", Vec2(0.5f), Vec2(0.0f, -225.0f), Vec2(840.0f, 720.0f));
     Panel(credits, Color{0.16f, 0.18f, 0.24f, 1.0f}, "rounded");
     credits->AddComponent<Button>();  // a tap anywhere on it closes it
     credits->transform().localScale = Vec3(0.0f);

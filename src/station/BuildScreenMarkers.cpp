@@ -39,13 +39,17 @@ int MarkerCount(const StationData& d, MarkerTarget t) {
 RectTransform* BuildMarker(Scene& scene, GameObject* parent, int i) {
     GameObject* m = Widget(scene, parent, "Marker" + std::to_string(i), Vec2(0.5f), Vec2(0.0f),
                            Vec2(150.0f, 150.0f), false);
-    // Child 0: the arrow, pointing to the screen's right at the marker's rotation 0.
+    // The marker's pivot sits on the screen's edge. At its rotation 0 (a target toward the
+    // world's -x, which this camera shows on the left) child 0, the arrow, points out past the
+    // left edge and child 1, the badge, lies inward, so both stay on screen; turned by 180
+    // degrees the whole marker mirrors onto the right edge.
     GameObject* arrow =
-        Widget(scene, m, "Arrow", Vec2(0.5f), Vec2(40.0f, 0.0f), Vec2(90.0f, 90.0f));
-    arrow->transform().localRotation = glm::angleAxis(glm::radians(-90.0f), Vec3(0, 0, 1));
+        Widget(scene, m, "Arrow", Vec2(0.5f), Vec2(40.0f, 0.0f), Vec2(80.0f, 80.0f));
+    arrow->transform().localRotation = glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1));
     Panel(arrow, kMarker, "arrow");
-    // Child 1: the badge, turned with the marker so that it stays upright.
-    GameObject* badge = Widget(scene, m, "Badge", Vec2(0.5f), Vec2(0.0f), Vec2(100.0f, 100.0f));
+    // The badge is turned with the marker, so that it stays upright.
+    GameObject* badge =
+        Widget(scene, m, "Badge", Vec2(0.5f), Vec2(125.0f, 0.0f), Vec2(100.0f, 100.0f));
     Panel(badge, kMarker, "disc");
     Text(scene, badge, "Glyph", Vec2(0.0f), Vec2(90.0f, 90.0f), 64.0f)->text = "!";
     return m->GetComponent<RectTransform>();

@@ -10,6 +10,7 @@
 #include "platform/widgets/Joystick.h"
 #include "platform/widgets/PressTarget.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Slider.h"
 
 namespace fc {
 namespace {
@@ -167,6 +168,59 @@ TEST_F(DesktopInput, ArrowsAndWasdSteerAndLetGoOnce) {
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);  // a held pointer wins over the keys
     key(SDL_SCANCODE_UP, true);
     EXPECT_EQ(stick->input(), Vec2(0, 0));
+}
+
+void Finger(DesktopLoop& loop, Scene& scene, Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = x;  // 0..1 across the window, y down
+    e.tfinger.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    loop.PumpEvents(scene);
+}
+
+TEST_F(DesktopInput, SliderFollowsAMouseDragAndAFingerDragAndTheArrowsOnceFocused) {
+    // 800 canvas units wide at the canvas centre: 200 px of the 270-px window, from x 35 to 235.
+    GameObject* obj = Square("slider", {540, 960}, 800);
+    obj->GetComponent<RectTransform>()->sizeDelta = {800, 100};
+    auto* slider = obj->AddComponent<Slider>();
+    slider->SetRange(0.0f, 100.0f);
+    scene.Begin();
+
+    Mouse(SDL_MOUSEBUTTONDOWN, 85, 240);  // a quarter of the way
+    EXPECT_NEAR(slider->value(), 25.0f, 0.01f);
+    Mouse(SDL_MOUSEMOTION, 185, 100);  // the drag keeps the slider off its rectangle
+    EXPECT_NEAR(slider->value(), 75.0f, 0.01f);
+    EXPECT_FALSE(stick->pressed()) << "a slider drag never walks the attendant";
+    Mouse(SDL_MOUSEBUTTONUP, 185, 100);
+    Mouse(SDL_MOUSEMOTION, 35, 240);  // released: moving does nothing
+    EXPECT_NEAR(slider->value(), 75.0f, 0.01f);
+
+    auto key = [&](SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        SDL_PushEvent(&e);
+        loop->PumpEvents(scene);
+        loop->input().Update(scene);
+    };
+    key(SDL_SCANCODE_LEFT);
+    EXPECT_NEAR(slider->value(), 70.0f, 0.01f) << "focused: the arrows step it";
+    EXPECT_EQ(stick->input(), Vec2(0, 0)) << "and do not steer";
+
+    Finger(*loop, scene, SDL_FINGERDOWN, 35.0f / kW, 0.5f);
+    EXPECT_NEAR(slider->value(), 0.0f, 0.01f);
+    Finger(*loop, scene, SDL_FINGERMOTION, 1.0f, 0.5f);
+    EXPECT_NEAR(slider->value(), 100.0f, 0.01f);
+    Finger(*loop, scene, SDL_FINGERUP, 1.0f, 0.5f);
+
+    Mouse(SDL_MOUSEBUTTONDOWN, 135, 20);  // a press elsewhere takes the focus away
+    Mouse(SDL_MOUSEBUTTONUP, 135, 20);
+    key(SDL_SCANCODE_LEFT);
+    EXPECT_NEAR(slider->value(), 100.0f, 0.01f);
 }
 
 }  // namespace
