@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "service/benzin.h"
 #include "station/Station.h"
+#include "ui/UIScript.h"
 
 namespace fc {
 namespace {
@@ -81,6 +82,8 @@ TEST(InvariantMonitor, ReportsEachBrokenRule) {
              m.aa = nullptr;
              m.hedef = nullptr;
          }},
+        {"screen dimmed with no popup", "dimmed-without-popup", 2.0,
+         [](Station& st) { st.ui.ui->UIActi(); }, nullptr},
     };
     for (const BreakCase& c : cases) {
         E2eFolder dir;

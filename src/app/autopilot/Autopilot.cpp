@@ -39,7 +39,8 @@ Autopilot::Autopilot(Station& station, ScriptedAds& ads, InvariantMonitor& monit
       finder_(station),
       cars_(station, station.nav ? station.nav->mesh() : nullptr),
       path_(station.nav, &cars_, seed ^ 0x9e3779b97f4a7c15ull),
-      offers_(station, ads, monitor) {}
+      offers_(station, ads, monitor),
+      menus_(station, monitor) {}
 
 Vec3 Autopilot::Target(const Job& job, const Vec3& from) const {
     if (!job.anchor) return job.place;
@@ -63,7 +64,7 @@ void Autopilot::SetStick(const Vec3& worldDir) {
 void Autopilot::Step() {
     const float dt = HeadlessLoop::kFrame;
     clock_ += dt;
-    if (offers_.Step(dt)) {
+    if (offers_.Step(dt) || menus_.Step(dt)) {
         SetStick(Vec3(0.0f));
         return;
     }
@@ -183,6 +184,7 @@ void Autopilot::AtPlace(const Job& job, float dt) {
 std::vector<std::pair<std::string, long>> Autopilot::actions() const {
     std::map<std::string, long> all = done_;
     offers_.Count(all);
+    menus_.Count(all);
     return {all.begin(), all.end()};
 }
 

@@ -2,7 +2,8 @@
 /// Plays the game like a thumb on the screen: before every frame it reads what the station
 /// shows (JobFinder), picks the job worth most for the walk, plans a route on the navigation
 /// mesh (PathFollower) and pushes the joystick along it in the camera's terms (StickFor). It
-/// taps the cash desk's offer and watches the ads it opens. It never writes game state.
+/// taps the cash desk's offer and watches the ads it opens, and now and then visits the menus. It
+/// never writes game state.
 
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "app/autopilot/CarObstacles.h"
 #include "app/autopilot/Job.h"
 #include "app/autopilot/JobFinder.h"
+#include "app/autopilot/MenuVisitor.h"
 #include "app/autopilot/OfferTaker.h"
 #include "app/autopilot/PathFollower.h"
 
@@ -73,6 +75,7 @@ private:
     CarObstacles cars_;
     PathFollower path_;
     OfferTaker offers_;
+    MenuVisitor menus_;
     std::optional<Job> current_;
     bool reachedCurrent_ = false;
     float sinceReached_ = 0.0f;

@@ -8,20 +8,43 @@
 #include "cars/MarkerTag.h"
 #include "core/Economy.h"
 #include "core/GameManager.h"
+#include "core/GameReward.h"
+#include "core/kasa.h"
 #include "fmt/format.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Device.h"
+#include "platform/widgets/Image.h"
 #include "service/Wash.h"
 #include "service/WashOnay.h"
 #include "service/benzin.h"
 #include "station/Station.h"
 #include "ui/CoinAnimParent.h"
 #include "ui/CurvedMotionExample.h"
+#include "ui/UIScript.h"
 
 namespace fc {
 
 namespace {
+
+bool Shown(const GameObject* popup) {
+    return popup && popup->activeInHierarchy() && popup->transform().localScale.x > 0.0f;
+}
+
+// The dim panel has a popup over it: the settings, a cash-desk offer, or another popup that
+// lies above it on the canvas.
+bool DimCovered(const Station& st, const GameObject& dim) {
+    if (st.ui.ui && st.ui.ui->settingsOpen()) return true;
+    if (st.cashDesks)
+        for (const auto& desk : st.cashDesks->gameObject()->children()) {
+            const auto* k = desk->GetComponent<kasa>();
+            if (k && desk->activeInHierarchy() && k->durdu && Shown(k->earnmoneyui)) return true;
+        }
+    const GameObject* canvas = dim.parent();
+    for (int i = dim.siblingIndex() + 1; canvas && i < canvas->childCount(); ++i)
+        if (Shown(canvas->child(i)) && canvas->child(i)->GetComponent<Image>()) return true;
+    return false;
+}
 
 // The ledger's name of the spots where `service`'s customers pay (the run report's keys).
 const char* SpotName(ServiceKind service) {
@@ -123,6 +146,18 @@ void InvariantMonitor::Check() {
     CheckSlots();
     CheckCounters();
     CheckCars(scene_.deltaTime());
+    CheckScreen(scene_.deltaTime());
+}
+
+void InvariantMonitor::CheckScreen(float dt) {
+    const GameObject* dim = station_.ui.dimPanel;
+    if (!dim || !dim->activeInHierarchy()) {
+        dimAlone_ = 0;
+        return;
+    }
+    dimAlone_ = DimCovered(station_, *dim) ? 0 : dimAlone_ + dt;
+    if (dimAlone_ > kDimAloneLimit)
+        Report("dimmed-without-popup", "the dim panel shows with no popup over it");
 }
 
 void InvariantMonitor::CheckSlots() {

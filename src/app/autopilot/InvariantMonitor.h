@@ -7,7 +7,9 @@
 ///  - a customer car that is not waiting for a slot, queued or being served does not stand still
 ///    for more than a minute;
 ///  - no car leaves the road;
-///  - no customer drives above cruising speed before it has reached the entrance.
+///  - no customer drives above cruising speed before it has reached the entrance;
+///  - the dim panel never stays up with no popup over it (the screen would be dimmed with no
+///    way out).
 /// Each broken rule is kept once per key with its first time and how often it happened.
 
 #include <map>
@@ -49,6 +51,8 @@ public:
     static constexpr float kSpeedSlack = 0.5f;
     /// A customer whose centre came this close to the entrance marker has reached it.
     static constexpr float kEntranceReach = 6.0f;
+    /// Seconds the dim panel may show with no popup over it (its fades take 0.2 s).
+    static constexpr double kDimAloneLimit = 1.0;
     /// Distinct violations kept; further ones are only counted.
     static constexpr size_t kMaxKept = 100;
 
@@ -86,6 +90,7 @@ private:
     void CheckSlots();
     void CheckCounters();
     void CheckCars(float dt);
+    void CheckScreen(float dt);
     void WatchCustomer(const CarMovement& car, CarWatch& w, float dt);
     bool Excused(const CarMovement& car) const;
     void WatchSpeed(const CarMovement& car, CarWatch& w);
@@ -103,6 +108,7 @@ private:
     std::vector<CarWatch> customers_;
     std::vector<CarWatch> traffic_;
     int waiting_ = 0;
+    double dimAlone_ = 0;
 };
 
 }  // namespace fc
