@@ -51,7 +51,7 @@ GameObject* HudButton(Scene& scene, StationInterface& ui, const std::string& nam
     return obj;
 }
 
-void BuildRow(Scene& scene, GameObject* panel, CamSettings& cs, int i) {
+Button* BuildRow(Scene& scene, GameObject* panel, CamSettings& cs, int i) {
     const CameraRow& row = kRows[static_cast<size_t>(i)];
     const float y = kRowTop - kRowStep * static_cast<float>(i);
     Text(scene, panel, std::string("Name") + std::to_string(i + 1), Vec2(-370.0f, y),
@@ -66,12 +66,14 @@ void BuildRow(Scene& scene, GameObject* panel, CamSettings& cs, int i) {
     GameObject* reset = Widget(scene, panel, "Default" + std::to_string(i + 1), Vec2(0.5f),
                                Vec2(445.0f, y), Vec2(100.0f, 100.0f));
     Panel(reset, kReset, "disc");
-    reset->AddComponent<Button>()->onClick.push_back([&cs, fn = row.reset] { (cs.*fn)(); });
+    auto* button = reset->AddComponent<Button>();
+    button->onClick.push_back([&cs, fn = row.reset] { (cs.*fn)(); });
     Text(scene, reset, "Glyph", Vec2(0.0f), Vec2(90.0f, 90.0f), 52.0f)->text = "\u21ba";
     Slider** sliders[4] = {&cs.slider1, &cs.slider2, &cs.slider3, &cs.slider4};
     Label** labels[4] = {&cs.slider1text, &cs.slider2text, &cs.slider3text, &cs.slider4text};
     *sliders[i] = slider;
     *labels[i] = value;
+    return button;
 }
 
 void BuildCamSettings(Scene& scene, StationInterface& ui) {
@@ -91,10 +93,11 @@ void BuildCamSettings(Scene& scene, StationInterface& ui) {
     GameObject* close =
         Widget(scene, panel, "Close", Vec2(1.0f, 1.0f), Vec2(-60.0f, -55.0f), Vec2(90.0f, 90.0f));
     Panel(close, Color{0.75f, 0.2f, 0.2f, 1.0f}, "disc");
-    close->AddComponent<Button>()->onClick.push_back([cs] { cs->OnClick_X(); });
+    ui.camClose = close->AddComponent<Button>();
+    ui.camClose->onClick.push_back([cs] { cs->OnClick_X(); });
     Text(scene, close, "Glyph", Vec2(0.0f), Vec2(80.0f, 80.0f), 48.0f)->text = "X";
     for (int i = 0; i < 4; ++i)
-        BuildRow(scene, panel, *cs, i);
+        ui.camDefaults[static_cast<size_t>(i)] = BuildRow(scene, panel, *cs, i);
     ui.camSettings = cs;
 }
 

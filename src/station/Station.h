@@ -179,8 +179,11 @@ struct StationInterface {
     Button* rateButton = nullptr;
     Button* rateClose = nullptr;
     Button* rateHint = nullptr;
-    /// The camera-settings behaviour (child 0 its open button, child 1 its panel).
+    /// The camera-settings behaviour (child 0 its open button, child 1 its panel), the panel's
+    /// close button and its four default buttons in slider order.
     CamSettings* camSettings = nullptr;
+    Button* camClose = nullptr;
+    std::array<Button*, 4> camDefaults{};
     /// The off-screen markers; the lift sets its `liftte`.
     MultiObjectMarker* markers = nullptr;
     /// The dim panel shared by the popups.

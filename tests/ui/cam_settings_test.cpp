@@ -28,7 +28,7 @@ struct CamPanel : MenuStation {
                 &pc.kameraninbaktigiyukseklik};
     }
     GameObject* defaultButton(int i) {
-        return panel()->FindChild("Default" + std::to_string(i + 1));
+        return st.ui.camDefaults[static_cast<size_t>(i)]->gameObject();
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(CamPanel, OpensWithTheControllersValuesAndClosesBackToItsButton) {
         EXPECT_FLOAT_EQ(sliders()[i]->value(), *fields()[i]) << i;
         EXPECT_EQ(labels()[i]->text, shown[i]) << i;
     }
-    Tap(panel()->FindChild("Close"));
+    Tap(st.ui.camClose);
     EXPECT_FALSE(panel()->activeSelf());
     EXPECT_TRUE(openButton()->activeSelf());
 }
@@ -69,7 +69,7 @@ TEST_F(CamPanel, AControllerValueOutsideTheRangeComesBackClamped) {
     EXPECT_EQ(cs.slider3text->text, std::to_string(static_cast<int>(cs.slider3->minValue())));
     // Again with the slider already at the bound: no change event, yet still written back.
     pc.kamerayuksekligi = 1000.0f;
-    Tap(panel()->FindChild("Close"));
+    Tap(st.ui.camClose);
     Tap(openButton());
     EXPECT_FLOAT_EQ(pc.kamerayuksekligi, cs.slider1->maxValue());
 }

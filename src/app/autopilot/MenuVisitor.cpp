@@ -130,10 +130,10 @@ bool MenuVisitor::CameraStep() {
             return true;
         }
         case 2:
-            Tap(root->child(1)->FindChild("Default1"));
+            Tap(Of(st_.ui.camDefaults[0]));
             return true;
         case 3:
-            Tap(root->child(1)->FindChild("Close"));
+            Tap(Of(st_.ui.camClose));
             return true;
         default:
             Finish(cs->slider1->value() == CamSettings::kDefaultYukseklik ? "camera-adjusted"
