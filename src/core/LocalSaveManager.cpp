@@ -143,6 +143,9 @@ bool LocalSaveManager::KeepUnreadable(const std::string& reason) {
 void LocalSaveManager::FirstStart() {
     gameManager->Coin(kFirstStartCoins);
     if (gameManager->level <= kLastZone) gameManager->ShowZonePrice(gameManager->level);
+    // The countdown runs from the first start too, or the fund could not be collected before
+    // the first restart.
+    gameManager->StartTimer();
 }
 
 void LocalSaveManager::Restore(const SaveData& d) {

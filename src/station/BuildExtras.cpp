@@ -82,9 +82,10 @@ void BuildCat(Scene& scene, Station& st) {
     PlaceAt(scene, nullptr, "CatTarget", st.data.catTarget, 0.0f);
 }
 
-// The music loop plays while this object is active; the settings' music switch turns it off.
+// The music loop plays while this object is active; the settings' music switch turns it off. It
+// starts inactive: the loading screen starts it when it goes.
 void BuildMusic(Scene& scene, Station& st) {
-    st.music = scene.CreateObject("Music");
+    st.music = scene.CreateObject("Music", nullptr, false);
     st.music->AddComponent<MusicSource>();
 }
 

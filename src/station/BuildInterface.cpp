@@ -85,11 +85,41 @@ GameObject* BuildOffer(Scene& scene, StationInterface& ui, const std::string& na
     return popup;
 }
 
+// Covers everything at start; its behaviour drives the car across and then hides it. It takes
+// the presses meant for what lies below while it shows.
 void BuildLoading(Scene& scene, StationInterface& ui) {
-    // Hidden until the loading screen's own behaviour runs it.
-    GameObject* loading = Stretch(scene, ui.canvas, "Loading", false);
-    Panel(loading, Color{0.95f, 0.55f, 0.15f, 1.0f}, "loading");
+    GameObject* loading = Stretch(scene, ui.canvas, "Loading");
+    Panel(loading, Color{0.95f, 0.55f, 0.15f, 1.0f});
+    loading->AddComponent<PressTarget>();
     ui.texts[0] = Text(scene, loading, "Text0", Vec2(0.0f, -300.0f), Vec2(800.0f, 120.0f), 64.0f);
+    // The road the car crosses, and the car: from the left edge to local x 150.
+    Panel(Widget(scene, loading, "Road", Vec2(0.5f), Vec2(0.0f, -120.0f), Vec2(900.0f, 16.0f)),
+          Color{0.35f, 0.20f, 0.08f, 1.0f}, "rounded");
+    GameObject* car =
+        Widget(scene, loading, "Car", Vec2(0.5f), Vec2(-300.0f, -20.0f), Vec2(260.0f, 180.0f));
+    Panel(car, kWhite, "car");
+    ui.loading = loading;
+    ui.loadingCar = car;
+}
+
+// Heads-up buttons of the VIP-time and fast-charge offers, below the coin panel; their
+// behaviour shows them while an ad can pay for the offer.
+void BuildRewardButtons(Scene& scene, StationInterface& ui) {
+    auto button = [&](const std::string& name, float y, const Color& c, const std::string& icon,
+                      Button** out) {
+        GameObject* b = Widget(scene, ui.canvas, name, Vec2(0.0f, 1.0f), Vec2(90.0f, y),
+                               Vec2(130.0f, 130.0f), false);
+        Panel(b, c, "rounded");
+        *out = b->AddComponent<Button>();
+        Panel(Widget(scene, b, "Icon", Vec2(0.5f), Vec2(0.0f, 8.0f), Vec2(80.0f, 80.0f)), kWhite,
+              icon);
+        Text(scene, b, "Tag", Vec2(0.0f, -48.0f), Vec2(130.0f, 40.0f), 26.0f)->text = "AD";
+        return b;
+    };
+    ui.vipButton = button("VipButton", -400.0f, Color{0.55f, 0.25f, 0.80f, 1.0f}, "star",
+                          &ui.vipOpen);
+    ui.fastChargeButton = button("FastChargeButton", -550.0f, Color{0.15f, 0.55f, 0.90f, 1.0f},
+                                 "bolt", &ui.fastChargeOpen);
 }
 
 void BuildCoinEffects(Scene& scene, StationInterface& ui, int count) {
@@ -118,6 +148,7 @@ void BuildInterface(Scene& scene, Station& st) {
     ui.joystick = stick->AddComponent<Joystick>();
     BuildMarkers(scene, st);
     BuildHud(scene, ui);
+    BuildRewardButtons(scene, ui);
     BuildFundPopup(scene, ui);
     BuildMenuButtons(scene, ui);
     // Below every popup that uses it, so that their own controls stay pressable.
@@ -125,8 +156,8 @@ void BuildInterface(Scene& scene, Station& st) {
     ui.earnMoney = BuildOffer(scene, ui, "EarnMoney", 7, 16, &ui.watchReward);
     ui.rewardAmount =
         Text(scene, ui.earnMoney, "Amount", Vec2(0.0f, -60.0f), Vec2(600.0f, 100.0f), 64.0f, kGold);
-    BuildOffer(scene, ui, "VipTime", 10, 17);
-    BuildOffer(scene, ui, "FastCharge", 13, 18);
+    ui.vipOffer = BuildOffer(scene, ui, "VipTime", 10, 17, &ui.vipWatch);
+    ui.fastChargeOffer = BuildOffer(scene, ui, "FastCharge", 13, 18, &ui.fastChargeWatch);
     BuildSettings(scene, ui);
     BuildRateUs(scene, ui);
     BuildCoinEffects(scene, ui, st.data.coinEffects);

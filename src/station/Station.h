@@ -27,6 +27,7 @@
 namespace fc {
 
 class AdManager;
+class AnalyticsBootstrap;
 class BenzinlikAc;
 class Button;
 class CamSettings;
@@ -41,9 +42,13 @@ class Joystick;
 class Label;
 class LanguageManager;
 class LocalSaveManager;
+class Loading;
 class MultiObjectMarker;
+class NotificationmanagerA;
 class NavSystem;
 class PhysicsWorld;
+class PushNotification;
+class RewardOffers;
 class Scene;
 class Toggle;
 class UIScript;
@@ -191,6 +196,19 @@ struct StationInterface {
     UIScript* ui = nullptr;
     /// The pool of coin fly effects.
     CoinAnimParent* coinEffects = nullptr;
+    /// The loading screen and its car picture.
+    GameObject* loading = nullptr;
+    GameObject* loadingCar = nullptr;
+    /// The VIP-time offer: heads-up button, popup and its watch control.
+    GameObject* vipButton = nullptr;
+    Button* vipOpen = nullptr;
+    GameObject* vipOffer = nullptr;
+    Button* vipWatch = nullptr;
+    /// The fast-charge offer, likewise.
+    GameObject* fastChargeButton = nullptr;
+    Button* fastChargeOpen = nullptr;
+    GameObject* fastChargeOffer = nullptr;
+    Button* fastChargeWatch = nullptr;
 };
 
 /// Everything the builder made, by role.
@@ -205,10 +223,20 @@ struct Station {
     AdManager* ads = nullptr;
     /// The cash-desk group's scheduler (on the group, whose children are the desks).
     GameReward* cashDesks = nullptr;
+    /// The loading screen's behaviour.
+    Loading* loading = nullptr;
+    /// The VIP-time and fast-charge offers.
+    RewardOffers* offers = nullptr;
+    /// The come-back notification and the phone's notification manager.
+    PushNotification* comeBack = nullptr;
+    NotificationmanagerA* notifications = nullptr;
+    /// The analytics start-up.
+    AnalyticsBootstrap* analytics = nullptr;
 
     Attendant attendant;
     StationInterface ui;
-    /// Plays the background music while active (the settings' music switch turns it off).
+    /// Plays the background music while active (the settings' music switch turns it off); it
+    /// starts inactive, until the loading screen ends.
     GameObject* music = nullptr;
 
     CarSpawner* customerSpawner = nullptr;

@@ -123,6 +123,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     station::BuildZones(scene, *st);
     station::BuildCars(scene, *st);
     station::BuildExtras(scene, *st);
+    station::BuildDevices(scene, *st);
     WireServices(*st);
     WireWorkers(*st);
     station::WireMenus(*st);

@@ -28,6 +28,8 @@ void BuildZones(Scene& scene, Station& st);
 void BuildCars(Scene& scene, Station& st);
 /// Cash desks, the lift's air machine and wheel stations, the cat, the tutorial arrow's place.
 void BuildExtras(Scene& scene, Station& st);
+/// The loading screen, the reward offers, notifications and analytics, and the ads' wiring.
+void BuildDevices(Scene& scene, Station& st);
 
 }  // namespace station
 }  // namespace fc

@@ -65,41 +65,30 @@ long Action(Autopilot& pilot, const std::string& name) {
     return 0;
 }
 
-// Without an ad to watch the thumb declines the offer on the desk; with one it watches the ad
-// to the end, and the reward it brings is told apart from fares.
-TEST(OfferTaker, CashDeskOfferDeclinedOrWatched) {
-    for (const bool withAd : {false, true}) {
+// Offline no ad is held, so the thumb declines the offer on the desk; online it watches the ad
+// the game holds to the end, and the reward it brings is told apart from fares.
+TEST(OfferTaker, CashDeskOfferDeclinedOfflineWatchedOnline) {
+    for (const bool offline : {true, false}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
         E2eFolder dir;
-        HeadlessSession s(HeadlessOptions(dir, 3, true));
+        AppOptions options = HeadlessOptions(dir, 3, true);
+        options.offline = offline;
+        HeadlessSession s(options);
         std::string error;
         ASSERT_TRUE(s.Start(&error)) << error;
         Station& st = s.station();
         const Vec3 home = st.attendant.root->transform().position();
         DeskRig rig = AddDesk(s.scene(), st, home + Vec3(-4.0f, 0.0f, 0.0f));
-        std::shared_ptr<RewardedAd> held;
-        if (withAd) {
-            // Stands in for the ad manager: load, show, and pay kind 1 when it closes.
-            rig.watch->onClick.push_back([&] {
-                s.platform().ads.LoadRewarded("test", {}, [&](auto ad, auto) {
-                    held = ad;
-                    held->events.onClosed = [&] {
-                        st.gm->Coin(st.gm->Coin() + rig.reward->rewardcoin);
-                        rig.reward->ReklamIzledi();
-                    };
-                    held->Show([](const AdReward&) {});
-                });
-            });
-        } else {
-            rig.watch->onClick.push_back([&] { st.ads->ShowRewardedAd(1); });
-        }
+        st.ads->gr = rig.reward;
+        BindWatchControl(*rig.watch, *st.ads);
         rig.reward->Kasa();
         ASSERT_TRUE(rig.desk->activeInHierarchy());
-        s.Run(20.0);
+        s.Run(25.0);
         Autopilot& pilot = *s.autopilot();
-        EXPECT_FALSE(rig.desk->activeInHierarchy()) << "with ad: " << withAd;
-        EXPECT_EQ(Action(pilot, "cash-desk"), 1) << "with ad: " << withAd;
-        EXPECT_EQ(Action(pilot, withAd ? "offer-watched" : "offer-declined"), 1);
-        EXPECT_EQ(s.monitor().ledger().rewards().coin, withAd ? 100 : 0);
+        EXPECT_FALSE(rig.desk->activeInHierarchy());
+        EXPECT_EQ(Action(pilot, "cash-desk"), 1);
+        EXPECT_EQ(Action(pilot, offline ? "offer-declined" : "offer-watched"), 1);
+        EXPECT_EQ(s.monitor().ledger().rewards().coin, offline ? 0 : 100);
         EXPECT_TRUE(s.monitor().violations().empty()) << s.monitor().violations().front().message;
     }
 }

@@ -235,17 +235,24 @@ TEST(SaveFile, RestoredZeroCountdownStartsAfresh) {
     EXPECT_EQ(s.timerText->text, "02:59");
 }
 
-TEST(SaveFile, FirstStartGivesHundredCoinsAndNothingElse) {
+// A first start also starts the penalty-fund countdown: without it the collect button would stay
+// blank and disabled until the game was restarted.
+TEST(SaveFile, FirstStartGivesHundredCoinsAndStartsTheCountdown) {
     EconomyScene s;
     s.save->LoadPlayerData();
     EXPECT_EQ(s.gm->Coin(), 100);
     EXPECT_EQ(s.cointext->text, "100");
     EXPECT_TRUE(s.zones[0]->activeSelf());
     EXPECT_EQ(s.PriceLabel(0)->text, "100");
-    EXPECT_EQ(s.scene.routines().CountOf(s.gm), 0);
-    EXPECT_EQ(s.timerText->text, "scene");
+    EXPECT_EQ(s.scene.routines().CountOf(s.gm), 1);
+    EXPECT_FALSE(s.timerButton->interactable);
     EXPECT_TRUE(s.Piles().empty());
     EXPECT_TRUE(s.Files().empty());
+    s.Run(1.0f);
+    EXPECT_EQ(s.timerText->text, "02:59");
+    s.Run(179.0f);
+    EXPECT_EQ(s.timerText->text, "Topla");
+    EXPECT_TRUE(s.timerButton->interactable);
 }
 
 TEST(SaveFile, FirstStartWithEveryZoneOpenLeavesTheZonesAlone) {

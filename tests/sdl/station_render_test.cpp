@@ -100,8 +100,9 @@ protected:
         ASSERT_NE(latin, nullptr) << StationFonts::Of(*scene).error;
         loop->renderer().SetDefaultFontFile(latin->file);
         scene->Begin();
-        // Long enough for the camera to have turned to the attendant.
-        for (int i = 0; i < 240; ++i)
+        // Past the 5-s loading screen and the camera's fly-over to the zone that follows it
+        // (out 1 s, back from 2 s to 3 s), so the camera is the attendant's again.
+        for (int i = 0; i < 8 * 60 + 30; ++i)
             loop->Frame(*scene, test::kFrame, false);
         camera = station->attendant.camera;
         ASSERT_NE(camera, nullptr);

@@ -197,12 +197,18 @@ TEST_F(Built, VisibleThingsHaveMaterials) {
     }
 }
 
-TEST_F(Built, MusicPlaysFromTheStart) {
+TEST_F(Built, MusicPlaysOnceTheLoadingScreenHasGone) {
     ASSERT_NE(st.music, nullptr);
     auto* music = st.music->GetComponent<MusicSource>();
     ASSERT_NE(music, nullptr);
     w.scene.Begin();
+    EXPECT_FALSE(st.music->activeInHierarchy()) << "not under the loading screen";
+    w.Run(4.9f);
+    EXPECT_FALSE(st.music->activeInHierarchy());
+    EXPECT_TRUE(st.ui.loading->activeSelf());
+    w.Run(0.1f);
     EXPECT_TRUE(st.music->activeInHierarchy());
+    EXPECT_FALSE(st.ui.loading->activeSelf());
     EXPECT_FALSE(music->mute);
 }
 

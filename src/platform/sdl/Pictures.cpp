@@ -225,6 +225,20 @@ const std::map<std::string, Painter>& Painters() {
                  return d;
              });
          }},
+        {"car",
+         [] {
+             // A small car seen from the side, with a gap around each wheel.
+             return Icon([](Vec2 p) {
+                 const float body = std::min(RoundBox(p - Vec2(0, -0.15f), {0.95f, 0.28f}, 0.18f),
+                                             RoundBox(p - Vec2(-0.1f, 0.25f), {0.5f, 0.25f}, 0.2f));
+                 float d = body;
+                 for (const float x : {-0.55f, 0.55f}) {
+                     d = std::max(d, -Circle(p, {x, -0.45f}, 0.3f));
+                     d = std::min(d, Circle(p, {x, -0.45f}, 0.22f));
+                 }
+                 return d;
+             });
+         }},
         {"face_sad", [] { return Bubble(false); }},
         {"face_angry", [] { return Bubble(true); }},
     };
