@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <map>
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/InvariantMonitor.h"
@@ -85,6 +86,11 @@ RunReport HeadlessSession::Report() const {
     r.creditsInFlight = ledger.inFlight();
     r.zonePayments = ledger.zonePaid();
     r.rewards = ledger.rewards();
+    r.rewardsByKind = monitor_->rewardsByKind();
+    std::map<std::string, long> calls;
+    for (const AdCall& c : platform_.ads.calls())
+        ++calls[c.op];
+    r.adCalls = {calls.begin(), calls.end()};
     if (autopilot_) r.actions = autopilot_->actions();
     r.violations = monitor_->violations();
     r.breaches = monitor_->breaches();

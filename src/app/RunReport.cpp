@@ -32,7 +32,14 @@ std::string ReportJson(const RunReport& r) {
                           {"fundCapped", r.fundCapped},
                           {"inFlight", r.creditsInFlight}};
     j["zonePayments"] = r.zonePayments;
-    j["rewards"] = {{"balance", r.rewards.coin}, {"fund", r.rewards.fund}};
+    nlohmann::ordered_json byKind = nlohmann::ordered_json::object();
+    for (const auto& [kind, count] : r.rewardsByKind)
+        byKind[kind] = count;
+    j["rewards"] = {{"balance", r.rewards.coin}, {"fund", r.rewards.fund}, {"byKind", byKind}};
+    nlohmann::ordered_json adCalls = nlohmann::ordered_json::object();
+    for (const auto& [op, count] : r.adCalls)
+        adCalls[op] = count;
+    j["adCalls"] = adCalls;
     nlohmann::ordered_json actions = nlohmann::ordered_json::object();
     for (const auto& [name, count] : r.actions)
         actions[name] = count;

@@ -35,6 +35,10 @@ struct RunReport {
     size_t creditsInFlight = 0;
     long zonePayments = 0;
     CoinPair rewards;
+    /// Rewards paid, by kind (cash-desk, vip-time, fast-charge, penalty-fund).
+    std::vector<std::pair<std::string, long>> rewardsByKind;
+    /// Calls the game made on the ad service, by operation (LoadBanner, ShowRewarded, ...).
+    std::vector<std::pair<std::string, long>> adCalls;
     /// What the autopilot did, by action name (empty without it).
     std::vector<std::pair<std::string, long>> actions;
     std::vector<Violation> violations;

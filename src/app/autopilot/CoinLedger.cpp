@@ -141,6 +141,7 @@ void CoinLedger::Settle(long coinGain, long fundGain, bool online, int fund) {
         if ((c == 0 && f == 0) || MatchCredits(c, f, capped)) {
             rewardsPaid_.coin += rewardsDue_.front().amount.coin;
             rewardsPaid_.fund += rewardsDue_.front().amount.fund;
+            ++rewardsByKind_[rewardsDue_.front().what];
             rewardsDue_.pop_front();
             return;
         }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ public:
     long zonePaid() const { return zonePaid_; }
     /// Reward coins paid.
     const CoinPair& rewards() const { return rewardsPaid_; }
+    /// Reward payments, by what was promised ("cash desk", "penalty fund").
+    const std::map<std::string, long>& rewardsByKind() const { return rewardsByKind_; }
     /// Pick-ups not credited yet.
     size_t inFlight() const { return pending_.size(); }
     /// Value still lying at the spots (balance and fund parts).
@@ -135,6 +138,7 @@ private:
     CoinPair rewardsPaid_;
     long fundCapped_ = 0;
     long zonePaid_ = 0;
+    std::map<std::string, long> rewardsByKind_;
 };
 
 }  // namespace fc

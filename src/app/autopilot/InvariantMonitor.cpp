@@ -1,9 +1,12 @@
 #include "app/autopilot/InvariantMonitor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/autopilot/TriggerBox.h"
 #include "cars/BenzinlikAc.h"
+#include "cars/CarSpawner.h"
+#include "core/AdManager.h"
 #include "cars/CarMovement.h"
 #include "cars/MarkerTag.h"
 #include "core/Economy.h"
@@ -98,6 +101,10 @@ std::vector<CoinEffectView> EffectsOf(const Station& st) {
 InvariantMonitor::InvariantMonitor(Scene& scene, const Station& station)
     : scene_(scene),
       station_(station),
+      vip_("vip-time", AdManager::kVipSeconds,
+           [this](const std::string& k, const std::string& m) { Report(k, m); }),
+      fastCharge_("fast-charge", AdManager::kFastChargeSeconds,
+                  [this](const std::string& k, const std::string& m) { Report(k, m); }),
       customers_(station.cars.size()),
       traffic_(station.traffic.size()) {
     ledger_ = std::make_unique<CoinLedger>(
@@ -117,6 +124,40 @@ void InvariantMonitor::Baseline() {
 
 void InvariantMonitor::ExpectReward(long amount, long fund, const std::string& what) {
     ledger_->ExpectReward(amount, fund, what, scene_.time());
+}
+
+void InvariantMonitor::ExpectVipTime() {
+    vip_.Promise(scene_.time());
+}
+
+void InvariantMonitor::ExpectFastCharge() {
+    fastCharge_.Promise(scene_.time());
+}
+
+std::vector<std::pair<std::string, long>> InvariantMonitor::rewardsByKind() const {
+    std::map<std::string, long> all{{"cash-desk", 0}, {"penalty-fund", 0}};
+    for (const auto& [what, n] : ledger_->rewardsByKind()) {
+        std::string key = what;
+        std::replace(key.begin(), key.end(), ' ', '-');
+        all[key] += n;
+    }
+    all[vip_.name()] = vip_.granted();
+    all[fastCharge_.name()] = fastCharge_.granted();
+    return {all.begin(), all.end()};
+}
+
+void InvariantMonitor::CheckTimedRewards() {
+    const double now = scene_.time();
+    if (const CarSpawner* cs = station_.customerSpawner) {
+        if (cs->viptime != 0 && cs->viptime != 1)
+            Report("vip-range", fmt::format("the VIP flag holds {}", cs->viptime));
+        vip_.Observe(now, cs->viptime == 1);
+    }
+    const float charge = station_.gm->elektriklisure;
+    if (charge != AdManager::kFastChargeTime && charge != AdManager::kNormalChargeTime &&
+        charge != station_.data.elektriklisure)
+        Report("charge-time", fmt::format("an electric charge would take {} s", charge));
+    fastCharge_.Observe(now, charge == AdManager::kFastChargeTime);
 }
 
 void InvariantMonitor::Report(const std::string& key, const std::string& message) {
@@ -145,6 +186,7 @@ void InvariantMonitor::Check() {
                      online);
     CheckSlots();
     CheckCounters();
+    CheckTimedRewards();
     CheckCars(scene_.deltaTime());
     CheckScreen(scene_.deltaTime());
 }

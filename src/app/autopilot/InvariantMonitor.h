@@ -9,7 +9,9 @@
 ///  - no car leaves the road;
 ///  - no customer drives above cruising speed before it has reached the entrance;
 ///  - the dim panel never stays up with no popup over it (the screen would be dimmed with no
-///    way out).
+///    way out);
+///  - VIP time and fast charging come only from an ad watched for them, within a few seconds,
+///    and last their 60 s and 120 s (`TimedRewardWatch`).
 /// Each broken rule is kept once per key with its first time and how often it happened.
 
 #include <map>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "app/autopilot/CoinLedger.h"
+#include "app/autopilot/TimedRewardWatch.h"
 #include "platform/base/Math.h"
 
 namespace fc {
@@ -67,6 +70,12 @@ public:
     void Check();
     /// A rewarded ad the player closed will pay this (see CoinLedger::ExpectReward).
     void ExpectReward(long amount, long fund, const std::string& what);
+    /// A rewarded ad the player closed will start VIP time.
+    void ExpectVipTime();
+    /// A rewarded ad the player closed will start fast charging.
+    void ExpectFastCharge();
+    /// Rewards paid, by kind ("cash-desk", "vip-time", "fast-charge", "penalty-fund").
+    std::vector<std::pair<std::string, long>> rewardsByKind() const;
 
     /// The rules broken so far.
     const std::vector<Violation>& violations() const { return violations_; }
@@ -89,6 +98,7 @@ private:
     void Report(const std::string& key, const std::string& message);
     void CheckSlots();
     void CheckCounters();
+    void CheckTimedRewards();
     void CheckCars(float dt);
     void CheckScreen(float dt);
     void WatchCustomer(const CarMovement& car, CarWatch& w, float dt);
@@ -102,6 +112,8 @@ private:
     Scene& scene_;
     const Station& station_;
     std::unique_ptr<CoinLedger> ledger_;
+    TimedRewardWatch vip_;
+    TimedRewardWatch fastCharge_;
     std::vector<Violation> violations_;
     std::map<std::string, size_t> byKey_;
     long breaches_ = 0;

@@ -48,11 +48,68 @@ kasa* OfferTaker::OpenDesk() const {
 
 bool OfferTaker::Step(float dt) {
     if (fundWait_ > 0.0f) fundWait_ -= dt;
+    if (offerWait_ > 0.0f) offerWait_ -= dt;
     if (ads_.showing()) return Watch(dt);
     if (phase_ == Phase::Watching) phase_ = Phase::None;  // the ad went by itself
     if (kasa* desk = OpenDesk()) return DeskStep(*desk, dt);
     if (phase_ == Phase::DeskTapped) phase_ = Phase::None;
-    return FundStep(dt);
+    if (phase_ == Phase::OfferOpening || phase_ == Phase::OfferTapped) return OfferStep(dt);
+    if (FundStep(dt)) return true;
+    return OfferStep(dt);
+}
+
+bool OfferTaker::StartOffer() {
+    const StationInterface& ui = st_.ui;
+    const auto shown = [](const GameObject* b) { return b && b->activeInHierarchy(); };
+    GameObject* button = nullptr;
+    // Take the two in turn when both show.
+    const bool vipFirst = !(lastTimed_ == Promise::Vip && shown(ui.fastChargeButton));
+    if (vipFirst && shown(ui.vipButton)) {
+        button = ui.vipButton;
+        offerPopup_ = ui.vipOffer;
+        offerWatch_ = ui.vipWatch ? ui.vipWatch->gameObject() : nullptr;
+        offerPromise_ = Promise::Vip;
+    } else if (shown(ui.fastChargeButton)) {
+        button = ui.fastChargeButton;
+        offerPopup_ = ui.fastChargeOffer;
+        offerWatch_ = ui.fastChargeWatch ? ui.fastChargeWatch->gameObject() : nullptr;
+        offerPromise_ = Promise::FastCharge;
+    }
+    if (!button) return false;
+    Press(button);
+    phase_ = Phase::OfferOpening;
+    timer_ = 0.0f;
+    return true;
+}
+
+bool OfferTaker::OfferStep(float dt) {
+    switch (phase_) {
+        case Phase::None:
+            return offerWait_ <= 0.0f && StartOffer();
+        case Phase::OfferOpening:
+            timer_ += dt;
+            if (Open(offerPopup_, kOpenScale)) {
+                Press(offerWatch_);
+                phase_ = Phase::OfferTapped;
+                promise_ = offerPromise_;
+                timer_ = 0.0f;
+            } else if (timer_ >= kNoAdSeconds) {
+                phase_ = Phase::None;
+                offerWait_ = kFundRetrySeconds;
+            }
+            return true;
+        case Phase::OfferTapped:
+            timer_ += dt;
+            if (timer_ < kNoAdSeconds) return true;
+            // No ad came (it went between the press and the tap): the popup closed itself.
+            ++counts_["offer-no-ad"];
+            phase_ = Phase::None;
+            promise_ = Promise::None;
+            offerWait_ = kFundRetrySeconds;
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool OfferTaker::DeskStep(kasa& desk, float dt) {
@@ -121,12 +178,22 @@ bool OfferTaker::FundStep(float dt) {
 bool OfferTaker::Watch(float dt) {
     if (phase_ != Phase::Watching) {
         // An ad tapped for carries its promise; any other (the app-open ad) none.
-        if (phase_ != Phase::DeskTapped && phase_ != Phase::FundTapped) promise_ = Promise::None;
+        if (phase_ != Phase::DeskTapped && phase_ != Phase::FundTapped &&
+            phase_ != Phase::OfferTapped)
+            promise_ = Promise::None;
         phase_ = Phase::Watching;
         timer_ = 0.0f;
     }
     timer_ += dt;
     if (timer_ < kAdSeconds) return true;
+    Announce();
+    ads_.CloseShowing(true);
+    phase_ = Phase::None;
+    promise_ = Promise::None;
+    return true;
+}
+
+void OfferTaker::Announce() {
     switch (promise_) {
         case Promise::Desk:
             monitor_.ExpectReward(deskCoins_, 0, "cash desk");
@@ -138,14 +205,22 @@ bool OfferTaker::Watch(float dt) {
             ++counts_["fund-collected"];
             break;
         }
+        case Promise::Vip:
+            monitor_.ExpectVipTime();
+            ++counts_["vip-watched"];
+            lastTimed_ = Promise::Vip;
+            offerWait_ = kTimedOfferPause;
+            break;
+        case Promise::FastCharge:
+            monitor_.ExpectFastCharge();
+            ++counts_["fast-charge-watched"];
+            lastTimed_ = Promise::FastCharge;
+            offerWait_ = kTimedOfferPause;
+            break;
         case Promise::None:
             ++counts_["ad-closed"];
             break;
     }
-    ads_.CloseShowing(true);
-    phase_ = Phase::None;
-    promise_ = Promise::None;
-    return true;
 }
 
 void OfferTaker::Count(std::map<std::string, long>& out) const {

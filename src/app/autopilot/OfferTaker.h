@@ -1,8 +1,9 @@
 #pragma once
 /// The thumb's taps outside the joystick. On an open cash-desk offer it taps "watch" (and, when
 /// no ad comes, declines by pressing the desk). When the penalty-fund panel shows and its
-/// countdown has run out, it opens the fund popup and taps collect. An ad on the screen is
-/// watched for a few seconds and closed. The reward each tap was promised is announced to the
+/// countdown has run out, it opens the fund popup and taps collect. Now and then it takes the
+/// VIP-time and fast-charge offers when their buttons show. An ad on the screen is watched for
+/// a few seconds and closed. The reward each tap was promised is announced to the
 /// invariant monitor, so that the coins it adds are told apart from fares.
 
 #include <map>
@@ -26,6 +27,8 @@ public:
     static constexpr float kFundRetrySeconds = 60.0f;
     /// A popup whose scale has reached this is open.
     static constexpr float kOpenScale = 0.99f;
+    /// Seconds after taking a VIP-time or fast-charge offer before taking another of them.
+    static constexpr float kTimedOfferPause = 150.0f;
 
     OfferTaker(Station& station, ScriptedAds& ads, InvariantMonitor& monitor);
 
@@ -35,13 +38,16 @@ public:
     void Count(std::map<std::string, long>& out) const;
 
 private:
-    enum class Phase { None, DeskTapped, FundOpening, FundTapped, Watching };
-    enum class Promise { None, Desk, Fund };
+    enum class Phase { None, DeskTapped, FundOpening, FundTapped, OfferOpening, OfferTapped, Watching };
+    enum class Promise { None, Desk, Fund, Vip, FastCharge };
 
     kasa* OpenDesk() const;
     bool DeskStep(kasa& desk, float dt);
     bool FundStep(float dt);
     bool FundReady() const;
+    bool OfferStep(float dt);
+    bool StartOffer();
+    void Announce();
     bool Watch(float dt);
     void Press(GameObject* control);
 
@@ -52,6 +58,11 @@ private:
     Promise promise_ = Promise::None;
     float timer_ = 0.0f;
     float fundWait_ = 0.0f;
+    float offerWait_ = 0.0f;
+    GameObject* offerPopup_ = nullptr;
+    GameObject* offerWatch_ = nullptr;
+    Promise offerPromise_ = Promise::None;
+    Promise lastTimed_ = Promise::None;
     long deskCoins_ = 0;
     std::map<std::string, long> counts_;
 };
