@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
 #include "station/Station.h"
+#include "ui/RewardOffers.h"
 
 namespace fc {
 namespace {
@@ -80,6 +81,8 @@ TEST(OfferTaker, CashDeskOfferDeclinedOfflineWatchedOnline) {
         const Vec3 home = st.attendant.root->transform().position();
         DeskRig rig = AddDesk(s.scene(), st, home + Vec3(-4.0f, 0.0f, 0.0f));
         st.ads->gr = rig.reward;
+        // The VIP-time and fast-charge offers stay off: taking one would close the desk.
+        st.offers->SetEnabled(false);
         BindWatchControl(*rig.watch, *st.ads);
         rig.reward->Kasa();
         ASSERT_TRUE(rig.desk->activeInHierarchy());

@@ -1,7 +1,8 @@
 #pragma once
 // A small station for economy and save-file tests: a GameManager whose children are expansion
 // zones, the attendant with body and camera holder, nine service slots, the car wash, the
-// languages, the ads, the save file and the labels they write, on a fresh storage folder.
+// languages, the ads (on the scripted ad network), the save file and the labels they write, on a
+// fresh storage folder.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,7 +17,9 @@
 #include "core/GameManager.h"
 #include "core/LocalSaveManager.h"
 #include "core/PlayerController.h"
+#include "platform/headless/HeadlessAds.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/MainQueue.h"
 #include "platform/services/Device.h"
 #include "platform/services/FileStorage.h"
 #include "platform/services/Log.h"
@@ -107,7 +110,13 @@ struct EconomyScene {
     Log log{"economy-test", false, true};
     FakeDevice device;
     FlakyStorage storage{folder.path.string()};
-    Scene scene{Services{&log, &storage, &device}};
+    MainQueue queue;
+    HeadlessAds ads{queue};
+    Scene scene{Services{.log = &log,
+                         .storage = &storage,
+                         .device = &device,
+                         .ads = &ads,
+                         .mainQueue = &queue}};
 
     GameObject* gmObject = nullptr;
     GameManager* gm = nullptr;
