@@ -5,6 +5,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(Threads REQUIRED)
 
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 # Debian's BulletConfig.cmake is broken; pkg-config works.

@@ -9,6 +9,9 @@ namespace fc {
 /// How fast a headless run steps its frames.
 enum class RunSpeed { Max, Real };
 
+/// What the ad network does: serve ads, fail every load, or not exist at all.
+enum class AdsMode { Ok, Fail, None };
+
 struct AppOptions {
     /// Run without a window, stepping fixed frames.
     bool headless = false;
@@ -30,6 +33,11 @@ struct AppOptions {
     std::string report;
     /// Info lines also go to standard error.
     bool verbose = false;
+    /// The ad network serves, fails, or is missing.
+    AdsMode ads = AdsMode::Ok;
+    /// Desktop: seconds after going to the background that a scheduled notification shows,
+    /// instead of its own delay (0: its own), so that a test need not wait half an hour.
+    double notificationDelay = 0;
     /// Warnings and errors go to standard error (the command line turns this on; tests leave
     /// it off to keep their output quiet).
     bool consoleWarnings = false;

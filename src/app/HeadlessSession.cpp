@@ -24,12 +24,15 @@ HeadlessSession::HeadlessSession(const AppOptions& options)
     if (!options.verbose) platform_.log.SetConsoleLevel(LogLevel::Warning);
     platform_.shaper = &shaper_;
     platform_.device.networkReachable = !options.offline;
+    if (options.ads == AdsMode::Fail) platform_.ads.loadError = AdError{2, "Told to fail"};
 }
 
 HeadlessSession::~HeadlessSession() = default;
 
 bool HeadlessSession::Start(std::string* error) {
-    scene_ = std::make_unique<Scene>(platform_.services(), options_.seed);
+    Services services = platform_.services();
+    if (options_.ads == AdsMode::None) services.ads = nullptr;
+    scene_ = std::make_unique<Scene>(services, options_.seed);
     StationOptions so;
     if (!options_.language.empty()) so.language = options_.language;
     station_ = BuildStation(*scene_, so, error);

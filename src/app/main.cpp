@@ -25,6 +25,15 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(speeds, CLI::ignore_case));
     app.add_option("--report", opt.report, "Headless: write the JSON run report here");
     app.add_flag("--verbose", opt.verbose, "Also print the game's log on standard error");
+    const std::map<std::string, fc::AdsMode> adsModes{
+        {"ok", fc::AdsMode::Ok}, {"fail", fc::AdsMode::Fail}, {"none", fc::AdsMode::None}};
+    app.add_option("--ads", opt.ads,
+                   "Ad network: serve demonstration ads (ok), fail every load (fail), or none")
+        ->transform(CLI::CheckedTransformer(adsModes, CLI::ignore_case));
+    app.add_option("--notification-delay", opt.notificationDelay,
+                   "Desktop: show notifications this many seconds after minimising instead of "
+                   "their own delay (for tests)")
+        ->check(CLI::NonNegativeNumber);
     fc::DesktopRunOptions desktop;
     app.add_option("--screenshot", desktop.screenshot,
                    "Desktop: draw off-screen, write this PNG after --after seconds, and exit");

@@ -17,7 +17,7 @@
 #include "core/GameManager.h"
 #include "core/LocalSaveManager.h"
 #include "core/PlayerController.h"
-#include "platform/headless/HeadlessAds.h"
+#include "platform/scripted/ScriptedAds.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/MainQueue.h"
 #include "platform/services/Device.h"
@@ -111,7 +111,7 @@ struct EconomyScene {
     FakeDevice device;
     FlakyStorage storage{folder.path.string()};
     MainQueue queue;
-    HeadlessAds ads{queue};
+    ScriptedAds ads{queue};
     Scene scene{Services{.log = &log,
                          .storage = &storage,
                          .device = &device,

@@ -36,7 +36,7 @@ struct AdRig {
     GameReward* reward = nullptr;
     CarSpawner* spawner = nullptr;
 
-    HeadlessAds& ads() { return s.ads; }
+    ScriptedAds& ads() { return s.ads; }
     /// Frames until the scripted network has answered everything asked so far.
     void Settle() {
         for (int i = 0; i < 10 && (ads().pendingLoads() > 0 || !s.queue.empty()); ++i)

@@ -60,7 +60,7 @@ struct DeviceScene {
     PushNotification* push = nullptr;
     AnalyticsBootstrap* bootstrap = nullptr;
 
-    HeadlessNotifications& notes() { return platform.notifications; }
+    ScriptedNotifications& notes() { return platform.notifications; }
     void Frame() { scene.Tick(1.0f / 60.0f); }
     /// Going to the background and back, with `seconds` of device time in between.
     void Away(double seconds, bool comeBack = true) {

@@ -8,7 +8,8 @@
 namespace fc {
 
 DesktopGame::DesktopGame(const AppOptions& options, const std::string& dataFolder)
-    : options_(options), services_(dataFolder, options.verbose) {
+    : options_(options),
+      services_(dataFolder, options.verbose, options.ads, options.notificationDelay) {
     services_.device.forceOffline = options.offline;
     services_.device.languageOverride = options.language;
 }
@@ -25,7 +26,7 @@ bool DesktopGame::Start(std::string* error) {
     if (!options_.language.empty()) so.language = options_.language;
     station_ = BuildStation(*scene_, so, error);
     if (!station_) return false;
-    adScreen_ = BuildDemoAdScreen(*scene_, services_.ads, StationFonts::Of(*scene_).fonts.latin);
+    adScreen_ = BuildDemoAdScreen(*scene_, services_.ads(), StationFonts::Of(*scene_).fonts.latin);
     scene_->Begin();
     return true;
 }

@@ -2,20 +2,22 @@
 
 namespace fc {
 
-DesktopServices::DesktopServices(const std::string& dataFolder, bool logToConsole)
+DesktopServices::DesktopServices(const std::string& dataFolder, bool logToConsole, AdsMode ads,
+                                 double notificationDelay)
     : log("forecourt", logToConsole, false),
       storage(dataFolder),
       device(&log),
-      ads(mainQueue),
-      analytics(mainQueue) {
-    ads.loadFrames = kAdLoadFrames;
+      adNetwork(mainQueue, ads),
+      notifications(mainQueue, log),
+      analytics(dataFolder, mainQueue) {
+    notifications.delayOverride = notificationDelay;
 }
 
 Services DesktopServices::services() {
     return {.log = &log,
             .storage = &storage,
             .device = &device,
-            .ads = &ads,
+            .ads = adNetwork.service(),
             .rating = &rating,
             .notifications = &notifications,
             .analytics = &analytics,

@@ -52,6 +52,21 @@ void ScriptedAds::PostAfter(int frames, std::function<void()> fn) {
     });
 }
 
+void ScriptedAds::Answer(std::function<void()> fn) {
+    if (!fetch) {
+        PostAfter(loadFrames, std::move(fn));
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    MainQueue* queue = &queue_;
+    // Only the post happens wherever `fetch` runs the answer; the answer itself on the main loop.
+    fetch([queue, alive, fn = std::move(fn)]() mutable {
+        queue->Post([alive, fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        });
+    });
+}
+
 template <typename Ad, typename CallFn>
 void ScriptedAds::Deliver(const std::shared_ptr<Ad>& ad, CallFn call) {
     std::weak_ptr<Ad> weak = ad;
@@ -77,7 +92,7 @@ void ScriptedAds::LoadBanner(const std::shared_ptr<ScriptedBanner>& banner) {
     ++pendingLoads_;
     const std::optional<AdError> error = loadError;
     std::weak_ptr<ScriptedBanner> weak = banner;
-    PostAfter(loadFrames, [this, weak, error] {
+    Answer([this, weak, error] {
         --pendingLoads_;
         std::shared_ptr<ScriptedBanner> live = weak.lock();
         if (!live || live->destroyed()) return;
@@ -97,7 +112,7 @@ void ScriptedAds::LoadFullScreen(const char* op, const char* kind, const std::st
     ++pendingLoads_;
     // The outcome is fixed when the load is asked for, as a network would decide it then.
     const std::optional<AdError> error = loadError;
-    PostAfter(loadFrames, [this, kind, unitId, error, done = std::move(done)] {
+    Answer([this, kind, unitId, error, done = std::move(done)] {
         --pendingLoads_;
         if (!done) return;
         if (error) {

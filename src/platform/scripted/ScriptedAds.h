@@ -6,6 +6,7 @@
 /// posted to the main queue and dropped at delivery if its ad has been destroyed or freed by then.
 /// Calls are recorded for the test to read.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ public:
     AdReward reward{"Reward", 1};
     /// What paid events report.
     AdValue paidValue{1000, "USD"};
+    /// When set, each load's answer is handed to it instead of waiting `loadFrames`: it may run
+    /// the answer later on another thread (a network's fetch), which then reaches the game
+    /// through the main queue like every answer.
+    std::function<void(std::function<void()> answer)> fetch;
 
     std::shared_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
                                              AdPosition position) override;
@@ -90,6 +95,8 @@ private:
     void Record(std::string op, const std::string& unitId, std::string detail = {});
     /// Posts `fn` to run after `frames` further drains, unless this network is gone by then.
     void PostAfter(int frames, std::function<void()> fn);
+    /// Sends a load's answer on its way: through `fetch` when set, else after `loadFrames`.
+    void Answer(std::function<void()> fn);
     template <typename Ad, typename Call>
     void Deliver(const std::shared_ptr<Ad>& ad, Call call);
     void LoadBanner(const std::shared_ptr<ScriptedBanner>& banner);
