@@ -81,6 +81,8 @@ GameObject* BuildOffer(Scene& scene, StationInterface& ui, const std::string& na
     Panel(watch, Color{0.20f, 0.70f, 0.30f, 1.0f}, "rounded");
     Button* button = watch->AddComponent<Button>();
     if (watchOut) *watchOut = button;
+    // Watching is shown by the play sign, the same in every language.
+    Panel(Widget(scene, watch, "Play", Vec2(0.5f), Vec2(0.0f), Vec2(80.0f, 80.0f)), kWhite, "play");
     Line(scene, ui, popup, close, -340.0f, 32.0f);
     return popup;
 }

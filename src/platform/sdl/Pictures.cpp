@@ -239,6 +239,12 @@ const std::map<std::string, Painter>& Painters() {
                  return d;
              });
          }},
+        {"play",
+         [] {
+             return Icon([](Vec2 p) {
+                 return Polygon(p, {{-0.55f, -0.8f}, {0.8f, 0.0f}, {-0.55f, 0.8f}});
+             });
+         }},
         {"face_sad", [] { return Bubble(false); }},
         {"face_angry", [] { return Bubble(true); }},
     };
