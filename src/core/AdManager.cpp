@@ -108,8 +108,7 @@ void AdManager::SubscribeBanner() {
     });
     ev.onImpression = Guarded(alive_, [log] { log->Info("Banner view recorded an impression."); });
     ev.onClicked = Guarded(alive_, [log] { log->Info("Banner view was clicked."); });
-    ev.onOpened =
-        Guarded(alive_, [log] { log->Info("Banner view full screen content opened."); });
+    ev.onOpened = Guarded(alive_, [log] { log->Info("Banner view full screen content opened."); });
     ev.onClosed = Guarded(alive_, [this, log] {
         log->Info("Banner view full screen content closed.");
         LoadAd();
@@ -187,8 +186,8 @@ void AdManager::ShowRewardedAd(int odulturu) {
     showingRewarded_ = std::move(_rewardedAd);
     Log* log = scene().services().log;
     showingRewarded_->Show(Guarded(alive_, [log](const AdReward& r) {
-        log->Info(fmt::format("Rewarded ad rewarded the user. Type: {}, amount: {}.", r.type,
-                              r.amount));
+        log->Info(
+            fmt::format("Rewarded ad rewarded the user. Type: {}, amount: {}.", r.type, r.amount));
     }));
 }
 

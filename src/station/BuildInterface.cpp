@@ -118,8 +118,8 @@ void BuildRewardButtons(Scene& scene, StationInterface& ui) {
         Text(scene, b, "Tag", Vec2(0.0f, -48.0f), Vec2(130.0f, 40.0f), 26.0f)->text = "AD";
         return b;
     };
-    ui.vipButton = button("VipButton", -400.0f, Color{0.55f, 0.25f, 0.80f, 1.0f}, "star",
-                          &ui.vipOpen);
+    ui.vipButton =
+        button("VipButton", -400.0f, Color{0.55f, 0.25f, 0.80f, 1.0f}, "star", &ui.vipOpen);
     ui.fastChargeButton = button("FastChargeButton", -550.0f, Color{0.15f, 0.55f, 0.90f, 1.0f},
                                  "bolt", &ui.fastChargeOpen);
 }

@@ -19,10 +19,10 @@
 #include "core/PlayerController.h"
 #include "platform/scripted/ScriptedAds.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/MainQueue.h"
 #include "platform/services/Device.h"
 #include "platform/services/FileStorage.h"
 #include "platform/services/Log.h"
+#include "platform/services/MainQueue.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/TextLabel.h"
@@ -112,11 +112,8 @@ struct EconomyScene {
     FlakyStorage storage{folder.path.string()};
     MainQueue queue;
     ScriptedAds ads{queue};
-    Scene scene{Services{.log = &log,
-                         .storage = &storage,
-                         .device = &device,
-                         .ads = &ads,
-                         .mainQueue = &queue}};
+    Scene scene{Services{
+        .log = &log, .storage = &storage, .device = &device, .ads = &ads, .mainQueue = &queue}};
 
     GameObject* gmObject = nullptr;
     GameManager* gm = nullptr;

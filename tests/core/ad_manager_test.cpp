@@ -62,11 +62,11 @@ TEST(AdUnitId, FormIsPrefixSixteenDigitsSlashTenDigits) {
         bool ok;
     } cases[] = {
         {"ca-app-pub-3940256099942544/5224354917", true},
-        {"ca-app-pub-394025609994254/5224354917", false},    // 15-digit publisher
-        {"ca-app-pub-3940256099942544/522435491", false},    // 9-digit unit
-        {"ca-app-pub-3940256099942544-5224354917", false},   // no slash
-        {"ca-app-pub-39402560999425x4/5224354917", false},   // a letter
-        {"cb-app-pub-3940256099942544/5224354917", false},   // another prefix
+        {"ca-app-pub-394025609994254/5224354917", false},   // 15-digit publisher
+        {"ca-app-pub-3940256099942544/522435491", false},   // 9-digit unit
+        {"ca-app-pub-3940256099942544-5224354917", false},  // no slash
+        {"ca-app-pub-39402560999425x4/5224354917", false},  // a letter
+        {"cb-app-pub-3940256099942544/5224354917", false},  // another prefix
         {"", false},
     };
     for (const auto& c : cases)
@@ -145,8 +145,8 @@ TEST(RewardedAd, EachRewardKindTakesEffectWhenTheAdCloses) {
         bool desksHidden;
     };
     const Case cases[] = {
-        {1, 0, 100, 0, 60.0f, true},  {1, 8, 350, 0, 60.0f, true}, {2, 0, 0, 1, 60.0f, true},
-        {3, 0, 0, 0, 15.0f, true},    {0, 0, 0, 0, 60.0f, false},  {5, 0, 0, 0, 60.0f, false},
+        {1, 0, 100, 0, 60.0f, true}, {1, 8, 350, 0, 60.0f, true}, {2, 0, 0, 1, 60.0f, true},
+        {3, 0, 0, 0, 15.0f, true},   {0, 0, 0, 0, 60.0f, false},  {5, 0, 0, 0, 60.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " level " + std::to_string(c.level));
@@ -162,8 +162,7 @@ TEST(RewardedAd, EachRewardKindTakesEffectWhenTheAdCloses) {
         EXPECT_EQ(r.spawner->viptime, c.vip);
         EXPECT_FLOAT_EQ(r.s.gm->elektriklisure, c.charge);
         // (The new load shows the group again; its desks stay hidden until the next wait.)
-        const bool deskShown =
-            r.group->child(0)->activeSelf() || r.group->child(1)->activeSelf();
+        const bool deskShown = r.group->child(0)->activeSelf() || r.group->child(1)->activeSelf();
         EXPECT_EQ(!deskShown, c.desksHidden);
         EXPECT_EQ(r.ads().Count("LoadRewarded"), loads + 1);
         EXPECT_TRUE(r.s.ad->RewardedReady());
@@ -235,7 +234,8 @@ TEST(RewardedAd, RewardFollowsTheCloseNotTheEarnedCallback) {
     EXPECT_FALSE(r.ads().showing());
     EXPECT_EQ(r.s.gm->Coin(), 100);
     EXPECT_TRUE(r.s.log.Contains(
-        LogLevel::Error, "Rewarded ad failed to open full screen content with error : Screen busy"));
+        LogLevel::Error,
+        "Rewarded ad failed to open full screen content with error : Screen busy"));
     EXPECT_EQ(r.ads().Count("LoadRewarded"), loads + 1);
 }
 

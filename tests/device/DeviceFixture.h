@@ -24,8 +24,7 @@ struct DeviceFolder {
     DeviceFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::temp_directory_path() /
-               (std::string("forecourt-device-") + info->name() + "-" +
-                std::to_string(::getpid()));
+               (std::string("forecourt-device-") + info->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path);
     }
     ~DeviceFolder() {

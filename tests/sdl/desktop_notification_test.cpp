@@ -58,16 +58,19 @@ public:
                 return;
             }
         int n = 60 + getpid() % 200;
-        while (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) ++n;
+        while (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            ++n;
         const std::string display = ":" + std::to_string(n);
         Spawn("Xvfb " + display + " -nolisten tcp -screen 0 640x480x24");
-        if (!WaitFor([n] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); },
-                     10)) {
+        if (!WaitFor(
+                [n] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); },
+                10)) {
             missing_ = "a running Xvfb";
             return;
         }
         setenv("DISPLAY", display.c_str(), 1);
-        const std::string bus = Shell("dbus-daemon --session --fork --print-address=1 --print-pid=1");
+        const std::string bus =
+            Shell("dbus-daemon --session --fork --print-address=1 --print-pid=1");
         const size_t cut = bus.find('\n');
         if (cut == std::string::npos) {
             missing_ = "a session bus";
@@ -160,7 +163,8 @@ TEST(DesktopNotifications, WithoutADaemonWarnsOnceAndGoesOn) {
     DesktopNotifications notes(queue, log);
     notes.delayOverride = 0.01;
     for (int i = 0; i < 3; ++i)
-        notes.Schedule({"Come back", "Cars are waiting", "icon_0", "icon_1", 1800}, "default_channel");
+        notes.Schedule({"Come back", "Cars are waiting", "icon_0", "icon_1", 1800},
+                       "default_channel");
     ASSERT_TRUE(WaitFor([&] { return notes.pendingCount() == 0; }, 10));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     queue.Drain();

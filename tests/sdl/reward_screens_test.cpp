@@ -14,7 +14,7 @@
 #include "core/GameManager.h"
 #include "core/GameReward.h"
 #include "core/kasa.h"
-#include "platform/headless/HeadlessAds.h"
+#include "platform/scripted/ScriptedAds.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/GlRenderer.h"
@@ -55,8 +55,8 @@ protected:
     }
     // The demonstration network answers in wall-clock time: frames until `done`.
     bool FramesUntil(const std::function<bool()>& done, double wallSeconds) {
-        const auto end = std::chrono::steady_clock::now() +
-                         std::chrono::duration<double>(wallSeconds);
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
         while (!done() && std::chrono::steady_clock::now() < end) {
             Frames(1.0 / 60);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

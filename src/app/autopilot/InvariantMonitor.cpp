@@ -5,10 +5,10 @@
 
 #include "app/autopilot/TriggerBox.h"
 #include "cars/BenzinlikAc.h"
-#include "cars/CarSpawner.h"
-#include "core/AdManager.h"
 #include "cars/CarMovement.h"
+#include "cars/CarSpawner.h"
 #include "cars/MarkerTag.h"
+#include "core/AdManager.h"
 #include "core/Economy.h"
 #include "core/GameManager.h"
 #include "core/GameReward.h"

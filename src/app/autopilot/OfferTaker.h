@@ -38,7 +38,15 @@ public:
     void Count(std::map<std::string, long>& out) const;
 
 private:
-    enum class Phase { None, DeskTapped, FundOpening, FundTapped, OfferOpening, OfferTapped, Watching };
+    enum class Phase {
+        None,
+        DeskTapped,
+        FundOpening,
+        FundTapped,
+        OfferOpening,
+        OfferTapped,
+        Watching
+    };
     enum class Promise { None, Desk, Fund, Vip, FastCharge };
 
     kasa* OpenDesk() const;

@@ -40,8 +40,8 @@ void TimedRewardWatch::Observe(double now, bool on) {
         ++granted_;
     } else if (now - promisedAt_ > CoinLedger::kRewardWindow) {
         promised_ = false;
-        report_(name_ + "-missing", fmt::format("the {} reward promised at {:.1f} s did not come",
-                                                name_, promisedAt_));
+        report_(name_ + "-missing",
+                fmt::format("the {} reward promised at {:.1f} s did not come", name_, promisedAt_));
     }
 }
 

@@ -38,15 +38,13 @@ void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
     channels_[channel.id] = channel;
 }
 
-int DesktopNotifications::Schedule(const Notification& notification,
-                                   const std::string& channelId) {
+int DesktopNotifications::Schedule(const Notification& notification, const std::string& channelId) {
     const double delay = delayOverride > 0 ? delayOverride : notification.fireAfterSeconds;
     auto it = channels_.find(channelId);
     const bool urgent =
         it != channels_.end() && it->second.importance >= NotificationImportance::High;
-    timer_.After(delay, [this, notification, channelId, urgent] {
-        Show(notification, channelId, urgent);
-    });
+    timer_.After(
+        delay, [this, notification, channelId, urgent] { Show(notification, channelId, urgent); });
     return nextId_++;
 }
 
@@ -62,8 +60,7 @@ void DesktopNotifications::WarnOnce(const std::string& why) {
 }
 
 // Runs on the timer's thread.
-void DesktopNotifications::Show(const Notification& n, const std::string& category,
-                                bool urgent) {
+void DesktopNotifications::Show(const Notification& n, const std::string& category, bool urgent) {
 #ifdef FORECOURT_HAVE_LIBNOTIFY
     if (!ready_) {
         WarnOnce("libnotify did not start");
