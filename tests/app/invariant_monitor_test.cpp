@@ -6,8 +6,11 @@
 #include "app/HeadlessSession.h"
 #include "app/autopilot/InvariantMonitor.h"
 #include "cars/CarMovement.h"
+#include "cars/CarSpawner.h"
+#include "core/GameManager.h"
 #include "e2e/E2eFolder.h"
 #include "platform/scene/GameObject.h"
+#include "service/InteractPomp.h"
 #include "service/benzin.h"
 #include "station/Station.h"
 #include "ui/UIScript.h"
@@ -57,6 +60,25 @@ TEST(InvariantMonitor, ReportsEachBrokenRule) {
              st.slots[2].slot->dolu = true;
          },
          nullptr},
+        {"pump names a car that left, nozzle on the pump", "slot-car-0", 0.1,
+         [](Station& st) {
+             st.slots[0].slot->dolu = true;
+             st.slots[0].slot->car = st.cars[0].root;
+         },
+         nullptr},
+        {"pump names a car that left, nozzle still out", "", 0.1,
+         [](Station& st) {
+             st.slots[0].slot->dolu = true;
+             st.slots[0].slot->car = st.cars[0].root;
+             st.slots[0].pump->ip->SetActive(false);
+         },
+         nullptr},
+        {"VIP time with no ad watched", "vip-time-unasked", 0.1,
+         [](Station& st) { st.customerSpawner->viptime = 1; }, nullptr},
+        {"fast charging with no ad watched", "fast-charge-unasked", 0.1,
+         [](Station& st) { st.gm->elektriklisure = 15.0f; }, nullptr},
+        {"a charge time no reward gives", "charge-time", 0.1,
+         [](Station& st) { st.gm->elektriklisure = 30.0f; }, nullptr},
         {"negative counter", "counters-slot 3", 0.1,
          [](Station& st) { st.slots[3].slot->paramiktari = -1; }, nullptr},
         {"car off the road", "off-road-", 0.1,

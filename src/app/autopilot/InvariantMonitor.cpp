@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Device.h"
 #include "platform/widgets/Image.h"
+#include "service/InteractPomp.h"
 #include "service/Wash.h"
 #include "service/WashOnay.h"
 #include "service/benzin.h"
@@ -211,6 +212,10 @@ void InvariantMonitor::CheckSlots() {
             continue;
         }
         const auto* cm = s->car->GetComponent<CarMovement>();
+        // A pump stays taken, naming the car it fuelled, until its nozzle hangs on it again;
+        // by then that car may have left, or even come back down the road as a new customer.
+        const InteractPomp* pump = station_.slots[static_cast<size_t>(i)].pump;
+        if (cm && cm->hedef != s && pump && pump->ip && !pump->ip->activeSelf()) continue;
         if (!cm || cm->hedef != s)
             Report(fmt::format("slot-car-{}", i),
                    fmt::format("slot {} names car {}, which does not hold it", i, s->car->name));
