@@ -28,7 +28,7 @@ struct AdRig {
         s.ad->gm = s.gm;
         s.ad->gr = reward;
         s.ad->cs = spawner;
-        s.Run(kStep);  // the spawner's start
+        s.Run(kFrame);  // the spawner's start
     }
 
     EconomyScene s{1};
@@ -40,7 +40,7 @@ struct AdRig {
     /// Frames until the scripted network has answered everything asked so far.
     void Settle() {
         for (int i = 0; i < 10 && (ads().pendingLoads() > 0 || !s.queue.empty()); ++i)
-            s.Run(kStep);
+            s.Run(kFrame);
     }
     /// Loads a rewarded ad and waits for the answer.
     void Hold() {

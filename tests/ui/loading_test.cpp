@@ -55,7 +55,7 @@ TEST(LoadingScreen, GoesAfterFiveSecondsThenMusicCameraAndAds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoadingRig r(c.online, c.adLoadFrames);
-        r.s.Run(kStep);
+        r.s.Run(kFrame);
         EXPECT_EQ(r.s.ads.Count("LoadAppOpen"), c.appOpenLoads) << "asked for at the start";
         r.s.Run(4.8f);
         EXPECT_TRUE(r.screen->activeSelf());
@@ -81,7 +81,7 @@ TEST(LoadingScreen, CarPulsesWhileItDrives) {
     float lastX = r.car->transform().localPosition.x;
     bool forward = true;
     for (int i = 0; i < 290; ++i) {
-        r.s.Run(kStep);
+        r.s.Run(kFrame);
         biggest = std::max(biggest, r.car->transform().localScale.x);
         forward = forward && r.car->transform().localPosition.x >= lastX;
         lastX = r.car->transform().localPosition.x;
