@@ -53,6 +53,18 @@ TEST(BackgroundTimer, RunsJobsOnItsThreadInDueOrderAndDropsCancelledOnes) {
     EXPECT_EQ(timer.pending(), 0u);
 }
 
+// Jobs asked for while the thread waits for a later one (growing the list under it) all run.
+TEST(BackgroundTimer, JobsAddedWhileItWaitsForALaterOneAllRun) {
+    BackgroundTimer timer;
+    std::atomic<int> ran{0};
+    timer.After(30.0, [&] { ran += 1000; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the thread is waiting now
+    for (int i = 0; i < 200; ++i)
+        timer.After(0.001 * (i % 7), [&] { ++ran; });
+    ASSERT_TRUE(WaitUntil([&] { return ran.load() == 200; }));
+    EXPECT_EQ(timer.pending(), 1u);
+}
+
 struct Folder {
     std::filesystem::path path = std::filesystem::temp_directory_path() /
                                  ("forecourt-analytics-" + std::to_string(getpid()));

@@ -48,7 +48,9 @@ void BackgroundTimer::Work() {
             return a.due != b.due ? a.due < b.due : a.order < b.order;
         });
         if (first->due > Clock::now()) {
-            wake_.wait_until(lock, first->due);
+            // A copy: jobs added while this waits may move the vector's elements.
+            const Clock::time_point due = first->due;
+            wake_.wait_until(lock, due);
             continue;
         }
         std::function<void()> fn = std::move(first->fn);
