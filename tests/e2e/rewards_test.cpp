@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/HeadlessSession.h"
+#include "app/RunReport.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/InvariantMonitor.h"
 #include "core/GameManager.h"
@@ -75,6 +76,30 @@ TEST(Rewards, FirstStartReachesTheFundCollectsItAndTakesACashDesk) {
     EXPECT_GE(Count(rewards, "cash-desk"), 1);
     EXPECT_GT(s.monitor().ledger().rewards().coin, 0);
     EXPECT_TRUE(s.monitor().violations().empty()) << s.monitor().violations().front().message;
+}
+
+// A network that fails every load, and none at all: the game plays on with no reward paid and
+// no rule broken; a failing banner is asked for again only with growing pauses.
+TEST(Rewards, FailingOrMissingAdNetworkPaysNothingAndPlaysOn) {
+    for (const AdsMode mode : {AdsMode::Fail, AdsMode::None}) {
+        SCOPED_TRACE(mode == AdsMode::Fail ? "fail" : "none");
+        E2eFolder dir;
+        AppOptions options = HeadlessOptions(dir, 1, true);
+        options.ads = mode;
+        HeadlessSession s(options);
+        std::string error;
+        ASSERT_TRUE(s.Start(&error)) << error;
+        s.Run(600.0);
+        const RunReport r = s.Report();
+        EXPECT_TRUE(r.violations.empty()) << r.violations.front().message;
+        EXPECT_EQ(r.rewards.coin, 0);
+        for (const auto& [kind, n] : r.rewardsByKind)
+            EXPECT_EQ(n, 0) << kind;
+        EXPECT_FALSE(s.station().cashDesks->gameObject()->activeSelf());
+        EXPECT_GT(r.level, 0) << "the station still grows";
+        // Loading ends at 5 s; retries after 30, 60, 120 and 240 s more fit in ten minutes.
+        EXPECT_EQ(Count(r.adCalls, "LoadBanner"), mode == AdsMode::Fail ? 5 : 0);
+    }
 }
 
 }  // namespace
