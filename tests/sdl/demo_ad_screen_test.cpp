@@ -111,12 +111,18 @@ TEST_F(DemoAds, EndsByItselfAfterTheWatchTime) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(DemoAds, BannerStripFollowsTheLiveBanner) {
+TEST_F(DemoAds, BannerStripFollowsTheFilledBanner) {
     Frames(1);
     EXPECT_FALSE(screen->banner->activeInHierarchy());
     std::shared_ptr<BannerView> banner =
         ads.CreateBanner("b", AdSize::Banner(), AdPosition::Bottom);
-    Frames(1);
+    ads.loadError = AdError{2, "Network error"};
+    banner->Load({});
+    Frames(3);
+    EXPECT_FALSE(screen->banner->activeInHierarchy()) << "a banner that failed to load is empty";
+    ads.loadError.reset();
+    banner->Load({});
+    Frames(3);
     EXPECT_TRUE(screen->banner->activeInHierarchy());
     ShowRewarded();
     EXPECT_FALSE(screen->banner->activeInHierarchy()) << "the strip shows over a full-screen ad";

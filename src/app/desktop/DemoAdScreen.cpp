@@ -77,7 +77,8 @@ void DemoAdScreen::Update(float dt) {
     if (showing && shownFor_ >= kWatchSeconds) Close();
     const bool stillShowing = ads->showing();
     if (fullScreen && fullScreen->activeSelf() != stillShowing) fullScreen->SetActive(stillShowing);
-    const bool strip = ads->liveBanners() > 0 && !stillShowing;
+    // A banner whose loads all failed has nothing to show.
+    const bool strip = ads->filledBanners() > 0 && !stillShowing;
     if (banner && banner->activeSelf() != strip) banner->SetActive(strip);
 }
 

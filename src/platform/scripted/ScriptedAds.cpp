@@ -220,4 +220,11 @@ int ScriptedAds::liveBanners() const {
     }));
 }
 
+int ScriptedAds::filledBanners() const {
+    return static_cast<int>(std::count_if(banners_.begin(), banners_.end(), [](const auto& w) {
+        auto b = w.lock();
+        return b && !b->destroyed() && !b->responseInfo().empty();
+    }));
+}
+
 }  // namespace fc

@@ -82,6 +82,8 @@ public:
     int pendingLoads() const { return pendingLoads_; }
     /// Banners created and neither destroyed nor freed.
     int liveBanners() const;
+    /// Live banners that have an ad to show (a load answered with one).
+    int filledBanners() const;
     /// True while a full-screen ad is on screen.
     bool showing() const;
 
