@@ -65,6 +65,17 @@ TEST(BackgroundTimer, JobsAddedWhileItWaitsForALaterOneAllRun) {
     EXPECT_EQ(timer.pending(), 1u);
 }
 
+TEST(BackgroundTimer, StoppedItRunsNothingMore) {
+    BackgroundTimer timer;
+    std::atomic<int> ran{0};
+    timer.After(0.05, [&] { ++ran; });
+    timer.Stop();
+    timer.After(0.0, [&] { ++ran; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(ran.load(), 0);
+    EXPECT_EQ(timer.pending(), 0u);
+}
+
 struct Folder {
     std::filesystem::path path = std::filesystem::temp_directory_path() /
                                  ("forecourt-analytics-" + std::to_string(getpid()));

@@ -17,6 +17,7 @@ DemoAdNetwork::DemoAdNetwork(MainQueue& queue, AdsMode mode, double loadSeconds)
 }
 
 DemoAdNetwork::~DemoAdNetwork() {
+    timer_.Stop();  // no fetch answers once the network is going
     ads.fetch = nullptr;
 }
 

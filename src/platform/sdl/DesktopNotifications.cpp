@@ -18,7 +18,8 @@ DesktopNotifications::DesktopNotifications(MainQueue& queue, Log& log, std::stri
 }
 
 DesktopNotifications::~DesktopNotifications() {
-    timer_.CancelAll();
+    // A show still running finishes first; nothing of libnotify is used after this.
+    timer_.Stop();
 #ifdef FORECOURT_HAVE_LIBNOTIFY
     std::lock_guard<std::mutex> lock(shownMutex_);
     for (NotifyNotification* n : shown_)

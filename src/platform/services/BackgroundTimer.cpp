@@ -7,13 +7,17 @@ namespace fc {
 BackgroundTimer::BackgroundTimer() : thread_([this] { Work(); }) {}
 
 BackgroundTimer::~BackgroundTimer() {
+    Stop();
+}
+
+void BackgroundTimer::Stop() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
         jobs_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void BackgroundTimer::After(double seconds, std::function<void()> fn) {
@@ -21,6 +25,7 @@ void BackgroundTimer::After(double seconds, std::function<void()> fn) {
         std::chrono::duration<double>(std::max(0.0, seconds)));
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (stop_) return;
         jobs_.push_back({Clock::now() + delay, next_++, std::move(fn)});
     }
     wake_.notify_all();

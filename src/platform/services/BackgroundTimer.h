@@ -24,6 +24,9 @@ public:
     void After(double seconds, std::function<void()> fn);
     /// Drops every job not run yet (one already running finishes).
     void CancelAll();
+    /// Drops every job and ends the thread once a running job has finished; later jobs never
+    /// run. The owner calls it before freeing what its jobs use.
+    void Stop();
     /// Jobs waiting to run.
     size_t pending() const;
 

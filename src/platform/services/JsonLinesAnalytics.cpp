@@ -37,7 +37,9 @@ DependencyStatus Check(const std::filesystem::path& folder) {
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path folder, MainQueue& queue)
     : folder_(std::move(folder)), queue_(queue) {}
 
-JsonLinesAnalytics::~JsonLinesAnalytics() = default;
+JsonLinesAnalytics::~JsonLinesAnalytics() {
+    timer_.Stop();  // a check still running finishes before the folder's name goes
+}
 
 void JsonLinesAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     std::weak_ptr<bool> alive = alive_;
