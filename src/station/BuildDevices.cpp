@@ -60,6 +60,9 @@ void BuildOffers(Station& st) {
     BindOffer(offers, ui.vipOpen, ui.vipOffer, ui.vipWatch, RewardOffers::kVipReward);
     BindOffer(offers, ui.fastChargeOpen, ui.fastChargeOffer, ui.fastChargeWatch,
               RewardOffers::kFastChargeReward);
+    // A press beside an open offer lands on the dim panel, which closes itself: the offer too.
+    if (Button* dim = ui.dimPanel ? ui.dimPanel->GetComponent<Button>() : nullptr)
+        dim->onClick.push_back([&offers] { offers.CloseOpen(); });
 }
 
 void BuildDeviceServices(Scene& scene, Station& st) {

@@ -60,6 +60,14 @@ void RewardOffers::Close(GameObject* popup) {
     if (uis) uis->UIKapatti();
 }
 
+void RewardOffers::CloseOpen() {
+    for (GameObject* popup : {vipPopup, fastPopup}) {
+        if (!Opened(popup)) continue;
+        scene().tweens().Kill(popup);
+        scene().tweens().Scale(popup, Vec3(0.0f), UIScript::kFadeSeconds);
+    }
+}
+
 void RewardOffers::Watch(GameObject* popup, int kind) {
     Close(popup);
     if (ad) ad->ShowRewardedAd(kind);

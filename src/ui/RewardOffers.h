@@ -45,6 +45,8 @@ public:
     void Open(GameObject* popup);
     /// Closes a popup.
     void Close(GameObject* popup);
+    /// A press beside the popups (on the dim panel, which hides itself): closes an open one.
+    void CloseOpen();
     /// The watch control of a popup: closes it and plays the ad for `kind`.
     void Watch(GameObject* popup, int kind);
 

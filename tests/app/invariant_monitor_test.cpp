@@ -104,8 +104,11 @@ TEST(InvariantMonitor, ReportsEachBrokenRule) {
              m.aa = nullptr;
              m.hedef = nullptr;
          }},
-        {"screen dimmed with no popup", "dimmed-without-popup", 2.0,
-         [](Station& st) { st.ui.ui->UIActi(); }, nullptr},
+        {"screen dimmed with no popup", "dimmed-without-popup", 9.0, nullptr,
+         [](Station& st) {
+             // Once the loading screen, which covers everything, has gone.
+             if (!st.ui.loading->activeSelf() && !st.ui.dimPanel->activeSelf()) st.ui.ui->UIActi();
+         }},
     };
     for (const BreakCase& c : cases) {
         E2eFolder dir;

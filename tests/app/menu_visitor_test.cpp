@@ -35,11 +35,19 @@ TEST(MenuVisitor, VisitsTheSettingsAndTheCameraAndRatesOnceWithEveryPressOnItsCo
     ASSERT_TRUE(s.Start(&error)) << error;
     Station& st = s.station();
     st.ui.rateUsButton->transform().localScale = Vec3(1.0f);  // as the third area shows it
-    s.Run(2 * MenuVisitor::kVisitEvery + 10.0);
     Autopilot& pilot = *s.autopilot();
+    // Two visits; the thumb's menu clock stands while it watches ads (and the loading screen), so
+    // the second comes somewhat later than 600 s of game time.
+    s.Run(2 * MenuVisitor::kVisitEvery);
+    for (int i = 0; i < 20 && Action(pilot, "camera-adjusted") == 0; ++i)
+        s.Run(10.0);
     EXPECT_EQ(Action(pilot, "rated"), 1);
     EXPECT_TRUE(st.gm->oyladi);
-    EXPECT_EQ(s.monitor().ledger().rewards().coin, UIScript::kRateReward);
+    // Paid once, among the ads' rewards the thumb also takes.
+    long rated = 0;
+    for (const auto& [kind, n] : s.monitor().rewardsByKind())
+        if (kind == "rate-us") rated = n;
+    EXPECT_EQ(rated, 1);
     EXPECT_EQ(Action(pilot, "settings-visited"), 1);
     EXPECT_EQ(Action(pilot, "camera-adjusted"), 1);
     EXPECT_EQ(Action(pilot, "menu-press-missed"), 0);

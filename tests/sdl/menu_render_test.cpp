@@ -61,7 +61,8 @@ protected:
         ASSERT_NE(latin, nullptr);
         loop->renderer().SetDefaultFontFile(latin->file);
         scene->Begin();
-        Frames(240);
+        // Past the 5-s loading screen (it takes every tap) and the camera's fly-over after it.
+        Frames(8 * 60 + 30);
     }
     void TearDown() override {
         station.reset();

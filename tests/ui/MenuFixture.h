@@ -10,6 +10,7 @@
 #include "platform/widgets/PressTarget.h"
 #include "platform/widgets/RectTransform.h"
 #include "station/StationFixture.h"
+#include "ui/Loading.h"
 #include "ui/UIScript.h"
 
 namespace fc::test {
@@ -22,7 +23,9 @@ struct MenuStation : ::testing::Test {
 
     void SetUp() override {
         w.scene.Begin();
-        w.Run(0.1f);
+        // Past the loading screen, which takes every tap while it shows.
+        w.Run(Loading::kSeconds + 0.1f);
+        ASSERT_FALSE(st.ui.loading->activeSelf());
     }
     Vec2 CentreOf(GameObject* obj) const {
         return obj->GetComponent<RectTransform>()->ScreenPosition(m);

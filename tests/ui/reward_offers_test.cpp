@@ -6,6 +6,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/PressTarget.h"
+#include "platform/widgets/RectTransform.h"
 #include "service/benzin.h"
 #include "station/StationFixture.h"
 #include "ui/RewardOffers.h"
@@ -86,6 +87,24 @@ TEST(RewardOffers, TappingThePopupClosesIt) {
     EXPECT_FLOAT_EQ(w.st->ui.vipOffer->transform().localScale.x, 0.0f);
     EXPECT_FALSE(w.platform.ads.showing());
     EXPECT_EQ(w.st->customerSpawner->viptime, 0);
+}
+
+// A press beside the open popup lands on the dim panel: the popup closes with it.
+TEST(RewardOffers, APressBesideThePopupClosesItAndTheDim) {
+    StationWorld w(ShippedStation());
+    w.scene.Begin();
+    w.Run(5.2f);
+    ASSERT_TRUE(w.platform.ads.CloseShowing()) << "the app-open ad at the end of loading";
+    w.Run(0.1f);
+    DeliverPress(*w.st->ui.vipButton);
+    w.Run(0.5f);
+    ASSERT_FLOAT_EQ(w.st->ui.vipOffer->transform().localScale.x, 1.0f);
+    const CanvasMetrics m = CanvasMetrics::For(Vec2(540.0f, 960.0f));
+    EXPECT_EQ(PressAt(w.scene, Vec2(10.0f, 10.0f), m), w.st->ui.dimPanel);
+    w.Run(0.5f);
+    EXPECT_FLOAT_EQ(w.st->ui.vipOffer->transform().localScale.x, 0.0f);
+    EXPECT_FALSE(w.st->ui.dimPanel->activeSelf());
+    EXPECT_FALSE(w.platform.ads.showing());
 }
 
 }  // namespace

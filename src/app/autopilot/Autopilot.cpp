@@ -64,6 +64,11 @@ void Autopilot::SetStick(const Vec3& worldDir) {
 void Autopilot::Step() {
     const float dt = HeadlessLoop::kFrame;
     clock_ += dt;
+    // The loading screen takes every touch while it shows: the thumb waits for the game.
+    if (st_.ui.loading && st_.ui.loading->activeInHierarchy()) {
+        SetStick(Vec3(0.0f));
+        return;
+    }
     if (offers_.Step(dt) || menus_.Step(dt)) {
         SetStick(Vec3(0.0f));
         return;
