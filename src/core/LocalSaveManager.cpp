@@ -1,6 +1,9 @@
 #include "core/LocalSaveManager.h"
 
+#include <algorithm>
+
 #include "cars/BenzinlikAc.h"
+#include "core/CoinPilePrefab.h"
 #include "core/Economy.h"
 #include "core/GameManager.h"
 #include "core/PlayerController.h"
@@ -120,16 +123,36 @@ void LocalSaveManager::LoadPlayerData() {
     }
     for (const std::string& warning : reading.warnings)
         scene().services().log->Warning(warning);
+    if (!reading.warnings.empty()) KeepCopy(*text);
     Restore(*reading.data);
+}
+
+std::string LocalSaveManager::FreeAsideName() const {
+    // Earlier kept copies stay: the first free name of saveData.json.corrupt, ...corrupt1, ...
+    std::string aside = kAsideName;
+    for (int n = 1; storage()->Exists(aside); ++n)
+        aside = kAsideName + std::to_string(n);
+    return aside;
+}
+
+void LocalSaveManager::KeepCopy(const std::string& text) {
+    // The next save writes what was taken; the file as it was must survive that.
+    Storage* s = storage();
+    Log& log = *scene().services().log;
+    const std::string aside = FreeAsideName();
+    const StorageResult kept = s->Write(aside, text);
+    if (kept.ok)
+        log.Warning("Kayıt dosyasının bazı değerleri alınmadı; dosyanın kopyası kenara alındı: " +
+                    s->PathOf(aside));
+    else
+        log.Error("Kayıt dosyasının bazı değerleri alınmadı; kopyası kenara alınamadı: " +
+                  kept.message);
 }
 
 bool LocalSaveManager::KeepUnreadable(const std::string& reason) {
     Storage* s = storage();
     Log& log = *scene().services().log;
-    // Earlier kept copies stay: the first free name of saveData.json.corrupt, ...corrupt1, ...
-    std::string aside = kAsideName;
-    for (int n = 1; s->Exists(aside); ++n)
-        aside = kAsideName + std::to_string(n);
+    const std::string aside = FreeAsideName();
     const StorageResult moved = s->Move(kSaveName, aside);
     unreadableInPlace_ = !moved.ok;
     unreadableReason_ = reason;
@@ -170,7 +193,14 @@ void LocalSaveManager::RestoreZone(const SaveData& d) {
     BenzinlikAc* ac = gameManager->zoneAc(d.level);
     if (!ac) return;
     if (ac->sr) ac->sr->transform().localPosition = Vec3(kSquareX, d.kareposy, kSquareZ);
-    ac->totalReduction = d.totalreduc;
+    // The scene's price is the most a zone can still ask.
+    if (d.totalreduc > ac->totalReduction)
+        scene().services().log->Warning("Kayıt dosyasındaki \"totalreduc\" değeri (" +
+                                        std::to_string(d.totalreduc) +
+                                        ") bölgenin fiyatından büyük, " +
+                                        std::to_string(ac->totalReduction) + " kullanıldı.");
+    else
+        ac->totalReduction = d.totalreduc;
     ac->stepTimer = d.steptime;
     gameManager->ShowZonePrice(d.level);
 }
@@ -192,7 +222,7 @@ void LocalSaveManager::Money() {
     if (!playerController) return;
     auto lay = [this](GameObject* spot, int piles) {
         if (!spot) return;
-        for (int p = 0; p < piles; ++p)
+        for (int p = 0; p < std::min(piles, kMaxVisiblePiles); ++p)
             playerController->CoinGeldi(spot->transform().position(), p);
     };
     for (int i = 0; i < kSavedSlots; ++i)

@@ -3,7 +3,8 @@
 ///
 /// A save writes a temporary file and swaps it in with one rename, so the live file is always
 /// whole. A live file that cannot be read is kept aside (never overwritten by the next save)
-/// and the game starts as on a first start.
+/// and the game starts as on a first start; one read with values dropped or corrected is
+/// copied aside before the next save replaces it.
 
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ private:
     void RestoreCounters(const SaveData& d);
     void FirstStart();
     bool KeepUnreadable(const std::string& reason);
+    void KeepCopy(const std::string& text);
+    std::string FreeAsideName() const;
     fc::benzin* slot(int index) const;
     // An unreadable save that could not be moved aside: saves leave it alone until it can be.
     bool unreadableInPlace_ = false;

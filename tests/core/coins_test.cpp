@@ -228,12 +228,14 @@ TEST(CoinPile, WalkingOntoTheSpotCreditsAndPicksUpEveryPile) {
     st.a.controller->CoinGeldi(kSpot, 0);
     st.a.controller->CoinGeldi(kSpot, 1);
     st.Run(1.5f);
-    ASSERT_EQ(st.Piles().size(), 2u);
+    // The second pile lies on the first: one root, one trigger.
+    ASSERT_EQ(st.Piles().size(), 1u);
+    ASSERT_EQ(st.Piles()[0]->childCount(), 2 * kCoinsPerPile);
     st.StepOnto(kSpot);
     st.Run(0.05f);
     EXPECT_TRUE(st.Piles().empty());
     EXPECT_EQ(st.a.tepe->childCount(), 2 * kCoinsPerPile);
-    EXPECT_EQ(st.device.mediumHaptics(), 2);
+    EXPECT_EQ(st.device.mediumHaptics(), 1);
     EXPECT_EQ(st.device.lightHaptics(), 0);
     EXPECT_EQ(st.slot->paramiktari, 0);
     EXPECT_EQ(st.slot->angerparamiktari, 0);

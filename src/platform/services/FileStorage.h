@@ -2,12 +2,17 @@
 /// Storage on a POSIX folder; writes are flushed to disk, renames are followed by a folder sync,
 /// so a completed operation survives a power cut.
 
+#include <cstddef>
+
 #include "platform/services/Storage.h"
 
 namespace fc {
 
 class FileStorage : public Storage {
 public:
+    /// Reads refuse anything larger: the files kept here are a few kilobytes.
+    static constexpr size_t kMaxReadBytes = 1u << 20;
+
     /// Uses `folder`, creating it when missing.
     explicit FileStorage(std::string folder);
     std::string folder() const override { return folder_; }
