@@ -195,10 +195,9 @@ void LocalSaveManager::RestoreZone(const SaveData& d) {
     if (ac->sr) ac->sr->transform().localPosition = Vec3(kSquareX, d.kareposy, kSquareZ);
     // The scene's price is the most a zone can still ask.
     if (d.totalreduc > ac->totalReduction)
-        scene().services().log->Warning("Kayıt dosyasındaki \"totalreduc\" değeri (" +
-                                        std::to_string(d.totalreduc) +
-                                        ") bölgenin fiyatından büyük, " +
-                                        std::to_string(ac->totalReduction) + " kullanıldı.");
+        scene().services().log->Warning(
+            "Kayıt dosyasındaki \"totalreduc\" değeri (" + std::to_string(d.totalreduc) +
+            ") bölgenin fiyatından büyük, " + std::to_string(ac->totalReduction) + " kullanıldı.");
     else
         ac->totalReduction = d.totalreduc;
     ac->stepTimer = d.steptime;

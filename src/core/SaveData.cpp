@@ -1,7 +1,7 @@
 #include "core/SaveData.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>

@@ -128,27 +128,22 @@ TEST_P(SaveDataRangeTest, ValuesAreKeptToWhatTheGameCanReach) {
     EXPECT_EQ(Names(r.warnings, c.key), c.warned);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, SaveDataRangeTest,
-                         ::testing::Values(ClampCase{"paramiktari1", -5, 0, true},
-                                           ClampCase{"paramiktari10", 10001, 10000, true},
-                                           ClampCase{"angerparamiktari10", -1, 0, true},
-                                           ClampCase{"paramiktari9", 10000, 10000, false},
-                                           ClampCase{"paramiktari5", 2000000000, 10000, true},
-                                           // No more anger units than units at the spot (4).
-                                           ClampCase{"angerparamiktari3", 20000, 4, true},
-                                           ClampCase{"angerparamiktari3", 5, 4, true},
-                                           ClampCase{"angerparamiktari3", 4, 4, false},
-                                           ClampCase{"angerparamiktari1", 1, 0, true},
-                                           ClampCase{"level", -1, 0, true},
-                                           ClampCase{"level", 99, 13, true},
-                                           ClampCase{"level", 13, 13, false},
-                                           ClampCase{"coin", -40, 0, true},
-                                           ClampCase{"coin", 2147483647, kMaxBalance, true},
-                                           ClampCase{"coin", kMaxBalance, kMaxBalance, false},
-                                           ClampCase{"angerpara", 999, 200, true},
-                                           ClampCase{"angerpara", -1, 0, true},
-                                           ClampCase{"angerpara", 200, 200, false},
-                                           ClampCase{"totalreduc", -5, 0, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, SaveDataRangeTest,
+    ::testing::Values(
+        ClampCase{"paramiktari1", -5, 0, true}, ClampCase{"paramiktari10", 10001, 10000, true},
+        ClampCase{"angerparamiktari10", -1, 0, true},
+        ClampCase{"paramiktari9", 10000, 10000, false},
+        ClampCase{"paramiktari5", 2000000000, 10000, true},
+        // No more anger units than units at the spot (4).
+        ClampCase{"angerparamiktari3", 20000, 4, true}, ClampCase{"angerparamiktari3", 5, 4, true},
+        ClampCase{"angerparamiktari3", 4, 4, false}, ClampCase{"angerparamiktari1", 1, 0, true},
+        ClampCase{"level", -1, 0, true}, ClampCase{"level", 99, 13, true},
+        ClampCase{"level", 13, 13, false}, ClampCase{"coin", -40, 0, true},
+        ClampCase{"coin", 2147483647, kMaxBalance, true},
+        ClampCase{"coin", kMaxBalance, kMaxBalance, false}, ClampCase{"angerpara", 999, 200, true},
+        ClampCase{"angerpara", -1, 0, true}, ClampCase{"angerpara", 200, 200, false},
+        ClampCase{"totalreduc", -5, 0, true}));
 
 TEST(SaveData, CountdownBeyondAFullOneIsCut) {
     for (const double t : {1e30, 181.0}) {
@@ -172,9 +167,9 @@ struct WholeCase {
 
 // Other writers put integers as floats (1e3, 10.0); an integral value is the same number.
 TEST(SaveData, IntegerKeysTakeFloatsWithIntegralValues) {
-    const WholeCase cases[] = {{"coin", 1e3, 1000},           {"level", 2.0, 2},
-                               {"paramiktari3", 4.0, 4},       {"angerpara", -0.0, 0},
-                               {"totalreduc", 1.5, -1},         {"coin", 1e300, -1},
+    const WholeCase cases[] = {{"coin", 1e3, 1000},          {"level", 2.0, 2},
+                               {"paramiktari3", 4.0, 4},     {"angerpara", -0.0, 0},
+                               {"totalreduc", 1.5, -1},      {"coin", 1e300, -1},
                                {"paramiktari10", 9.2e18, -1}};
     for (const WholeCase& c : cases) {
         const SaveDataReading r = ParseSaveData(WithValue(c.key, c.value));

@@ -22,6 +22,20 @@ FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
     fs::create_directories(folder_, ec);
 }
 
+std::optional<std::string> FileStorage::Unusable() const {
+    struct stat st {};
+    if (::stat(folder_.c_str(), &st) != 0) return std::string(std::strerror(errno));
+    if (!S_ISDIR(st.st_mode)) return std::string("it is not a folder");
+    // Permissions, read-only mounts and quotas only show when tried: make and remove a file.
+    const std::string probe = PathOf(".forecourt-probe");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    ::close(fd);
+    if (::unlink(probe.c_str()) != 0) return std::string(std::strerror(errno));
+    if (::access(folder_.c_str(), R_OK | X_OK) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
 std::string FileStorage::PathOf(const std::string& name) const {
     return (fs::path(folder_) / name).string();
 }
@@ -29,7 +43,7 @@ std::string FileStorage::PathOf(const std::string& name) const {
 bool FileStorage::Exists(const std::string& name) const {
     // A dangling link is something there all the same, and a name that cannot be looked up
     // (no permission) may hide a save: only "no such file" counts as absent.
-    struct stat st{};
+    struct stat st {};
     if (::lstat(PathOf(name).c_str(), &st) == 0) return true;
     return errno != ENOENT && errno != ENOTDIR;
 }
@@ -47,7 +61,7 @@ std::optional<std::string> FileStorage::Read(const std::string& name, std::strin
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0) return fail(ErrnoText("cannot inspect", path));
     // Devices (/dev/zero), folders and pipes are never a file of ours.
     if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + path);

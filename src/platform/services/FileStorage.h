@@ -16,6 +16,9 @@ public:
     /// Uses `folder`, creating it when missing.
     explicit FileStorage(std::string folder);
     std::string folder() const override { return folder_; }
+    /// Why files cannot be kept in the folder (it is no folder, or one that cannot be listed
+    /// or written), or nullopt when it serves.
+    std::optional<std::string> Unusable() const;
     std::string PathOf(const std::string& name) const override;
     bool Exists(const std::string& name) const override;
     std::optional<std::string> Read(const std::string& name, std::string* error) const override;
