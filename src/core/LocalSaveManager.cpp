@@ -123,8 +123,8 @@ void LocalSaveManager::LoadPlayerData() {
     }
     for (const std::string& warning : reading.warnings)
         scene().services().log->Warning(warning);
-    if (!reading.warnings.empty()) KeepCopy(*text);
-    Restore(*reading.data);
+    const bool zoneCorrected = Restore(*reading.data);
+    if (!reading.warnings.empty() || zoneCorrected) KeepCopy(*text);
 }
 
 std::string LocalSaveManager::FreeAsideName() const {
@@ -168,11 +168,11 @@ void LocalSaveManager::FirstStart() {
     if (gameManager->level <= kLastZone) gameManager->ShowZonePrice(gameManager->level);
 }
 
-void LocalSaveManager::Restore(const SaveData& d) {
+bool LocalSaveManager::Restore(const SaveData& d) {
     GameManager& gm = *gameManager;
     gm.level = d.level;
     gm.Coin(d.coin);
-    RestoreZone(d);
+    const bool zoneCorrected = RestoreZone(d);
     RestoreCounters(d);
     gm.currentTime = d.currenttime;
     gm.StartTimer();
@@ -182,19 +182,21 @@ void LocalSaveManager::Restore(const SaveData& d) {
     gm.LoadLevel();
     Money();
     gm.Angerpara(d.angerpara);
-    if (!playerController) return;
+    if (!playerController) return zoneCorrected;
     if (GameObject* body = playerController->gameObject()->child(kBodyChild))
         body->transform().SetLocalEulerAngles(Vec3(0.0f, d.rotationY, 0.0f));
     playerController->PlaceBody(Vec3(d.positionX, d.positionY, d.positionZ));
+    return zoneCorrected;
 }
 
-void LocalSaveManager::RestoreZone(const SaveData& d) {
-    if (d.level > kLastZone) return;
+bool LocalSaveManager::RestoreZone(const SaveData& d) {
+    if (d.level > kLastZone) return false;
     BenzinlikAc* ac = gameManager->zoneAc(d.level);
-    if (!ac) return;
+    if (!ac) return false;
     if (ac->sr) ac->sr->transform().localPosition = Vec3(kSquareX, d.kareposy, kSquareZ);
     // The scene's price is the most a zone can still ask.
-    if (d.totalreduc > ac->totalReduction)
+    const bool corrected = d.totalreduc > ac->totalReduction;
+    if (corrected)
         scene().services().log->Warning(
             "Kayıt dosyasındaki \"totalreduc\" değeri (" + std::to_string(d.totalreduc) +
             ") bölgenin fiyatından büyük, " + std::to_string(ac->totalReduction) + " kullanıldı.");
@@ -202,6 +204,7 @@ void LocalSaveManager::RestoreZone(const SaveData& d) {
         ac->totalReduction = d.totalreduc;
     ac->stepTimer = d.steptime;
     gameManager->ShowZonePrice(d.level);
+    return corrected;
 }
 
 void LocalSaveManager::RestoreCounters(const SaveData& d) {

@@ -48,8 +48,9 @@ public:
 private:
     Storage* storage() const;
     SaveData Collect(int coinAmount, int mevcutlevel, const Vec3& playerPosition) const;
-    void Restore(const SaveData& d);
-    void RestoreZone(const SaveData& d);
+    // Both return whether a value had to be corrected on the way in.
+    bool Restore(const SaveData& d);
+    bool RestoreZone(const SaveData& d);
     void RestoreCounters(const SaveData& d);
     void FirstStart();
     bool KeepUnreadable(const std::string& reason);

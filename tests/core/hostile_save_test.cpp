@@ -123,6 +123,11 @@ const HostileCase kCases[] = {
          WriteRaw(p, SaveWith({{"angerpara", 500}}));
      },
      Kept::Copy, 321},
+    {"zone_price_above_the_scene_price",
+     [](const fs::path& p) {
+         WriteRaw(p, SaveWith({{"totalreduc", 999999}}));
+     },
+     Kept::Copy, 321},
     {"negative_fund",
      [](const fs::path& p) {
          WriteRaw(p, SaveWith({{"angerpara", -1}}));
