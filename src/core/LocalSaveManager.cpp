@@ -1,6 +1,7 @@
 #include "core/LocalSaveManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "cars/BenzinlikAc.h"
 #include "core/CoinPilePrefab.h"
@@ -24,6 +25,8 @@ const std::string kAsideName = "saveData.json.corrupt";
 const std::string kSavedLine = "Oyuncu verisi güvenli bir şekilde kaydedildi: ";
 const std::string kFailedLine = "Kayıt işlemi sırasında bir hata oluştu: ";
 constexpr int kFirstStartCoins = economy::kFirstStartCoins;
+constexpr int kMaxKeptCopies = 1000;
+const std::string kNoFreeName = "no free name beside the save file";
 // With every zone open there is no zone being bought; zone 0 stands in for it in the file.
 constexpr int kLastZone = kMaxLevel - 1;
 // The progress square keeps its x and z; only its height is saved.
@@ -127,23 +130,25 @@ void LocalSaveManager::LoadPlayerData() {
     if (!reading.warnings.empty() || zoneCorrected) KeepCopy(*text);
 }
 
-std::string LocalSaveManager::FreeAsideName() const {
+std::optional<std::string> LocalSaveManager::FreeAsideName() const {
     // Earlier kept copies stay: the first free name of saveData.json.corrupt, ...corrupt1, ...
-    std::string aside = kAsideName;
-    for (int n = 1; storage()->Exists(aside); ++n)
-        aside = kAsideName + std::to_string(n);
-    return aside;
+    // A folder that cannot be looked into shows every name as taken: the search is bounded.
+    for (int n = 0; n < kMaxKeptCopies; ++n) {
+        const std::string aside = n == 0 ? kAsideName : kAsideName + std::to_string(n);
+        if (!storage()->Exists(aside)) return aside;
+    }
+    return std::nullopt;
 }
 
 void LocalSaveManager::KeepCopy(const std::string& text) {
     // The next save writes what was taken; the file as it was must survive that.
     Storage* s = storage();
     Log& log = *scene().services().log;
-    const std::string aside = FreeAsideName();
-    const StorageResult kept = s->Write(aside, text);
+    const std::optional<std::string> aside = FreeAsideName();
+    const StorageResult kept = aside ? s->Write(*aside, text) : StorageResult::Fail(kNoFreeName);
     if (kept.ok)
         log.Warning("Kayıt dosyasının bazı değerleri alınmadı; dosyanın kopyası kenara alındı: " +
-                    s->PathOf(aside));
+                    s->PathOf(*aside));
     else
         log.Error("Kayıt dosyasının bazı değerleri alınmadı; kopyası kenara alınamadı: " +
                   kept.message);
@@ -152,12 +157,13 @@ void LocalSaveManager::KeepCopy(const std::string& text) {
 bool LocalSaveManager::KeepUnreadable(const std::string& reason) {
     Storage* s = storage();
     Log& log = *scene().services().log;
-    const std::string aside = FreeAsideName();
-    const StorageResult moved = s->Move(kSaveName, aside);
+    const std::optional<std::string> aside = FreeAsideName();
+    const StorageResult moved =
+        aside ? s->Move(kSaveName, *aside) : StorageResult::Fail(kNoFreeName);
     unreadableInPlace_ = !moved.ok;
     unreadableReason_ = reason;
     if (moved.ok)
-        log.Error("Kayıt dosyası okunamadı (" + reason + "), kenara alındı: " + s->PathOf(aside));
+        log.Error("Kayıt dosyası okunamadı (" + reason + "), kenara alındı: " + s->PathOf(*aside));
     else
         log.Error("Kayıt dosyası okunamadı (" + reason + ") ve kenara alınamadı: " + moved.message);
     return moved.ok;

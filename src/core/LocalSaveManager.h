@@ -6,6 +6,7 @@
 /// and the game starts as on a first start; one read with values dropped or corrected is
 /// copied aside before the next save replaces it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ private:
     void FirstStart();
     bool KeepUnreadable(const std::string& reason);
     void KeepCopy(const std::string& text);
-    std::string FreeAsideName() const;
+    std::optional<std::string> FreeAsideName() const;
     fc::benzin* slot(int index) const;
     // An unreadable save that could not be moved aside: saves leave it alone until it can be.
     bool unreadableInPlace_ = false;

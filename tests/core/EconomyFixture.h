@@ -50,8 +50,13 @@ public:
     bool failWrite = false;
     bool failReplace = false;
     bool failMove = false;
+    /// Every name looks taken and nothing reads, as in a folder that cannot be looked into.
+    bool blind = false;
+    bool Exists(const std::string& name) const override {
+        return blind || FileStorage::Exists(name);
+    }
     std::optional<std::string> Read(const std::string& name, std::string* error) const override {
-        if (!failRead) return FileStorage::Read(name, error);
+        if (!failRead && !blind) return FileStorage::Read(name, error);
         if (error) *error = "read refused";
         return std::nullopt;
     }

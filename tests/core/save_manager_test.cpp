@@ -394,6 +394,20 @@ TEST(SaveFile, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     EXPECT_EQ(r.data->coin, 140);
 }
 
+// A folder that cannot be looked into shows a save that cannot be read and no free name to
+// move it to: the start must still end, as a first start that never writes over the file.
+TEST(SaveFile, AFolderThatCannotBeLookedIntoEndsTheRestoreAndIsNeverSavedOver) {
+    EconomyScene s;
+    s.WriteSave("{\"coin\": 777}");
+    s.storage.blind = true;
+    s.save->LoadPlayerData();
+    EXPECT_EQ(s.gm->Coin(), 100);
+    EXPECT_TRUE(s.log.Contains(LogLevel::Error, "no free name"));
+    s.save->SavePlayerData(s.gm->Coin(), s.gm->level, Vec3(0.0f));
+    s.storage.blind = false;
+    EXPECT_EQ(s.ReadSave(), "{\"coin\": 777}");
+}
+
 TEST(SaveFile, KeptCopiesAreNumberedAndNeverOverwritten) {
     EconomyScene s;
     ASSERT_TRUE(s.storage.Write("saveData.json.corrupt", "first").ok);
