@@ -23,12 +23,12 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunBinary(const E2eFolder& folder, const std::string& args) {
+Outcome RunBinary(const E2eFolder& folder, const std::string& args, const std::string& env = "") {
     const std::string out = (folder / "stdout.txt").string();
     const std::string err = (folder / "stderr.txt").string();
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" FORECOURT_BINARY
-                            "' " +
-                            args + " >'" + out + "' 2>'" + err + "' </dev/null";
+    const std::string cmd = env + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                            FORECOURT_BINARY + "' " + args + " >'" + out + "' 2>'" + err +
+                            "' </dev/null";
     const int status = std::system(cmd.c_str());
     Outcome o;
     if (WIFEXITED(status)) o.code = WEXITSTATUS(status);
@@ -125,8 +125,11 @@ TEST(DataFolder, TheDesktopGameSaysProgressCannotBeSavedAndPlaysOn) {
     folder.Write("file", "not a folder");
     const std::string dir = (folder / "file" / "below").string();
     const std::string png = (folder / "shot.png").string();
+    // Mesa's driver keeps what it allocated past exit, which a sanitizer build would report
+    // as the program's leaks.
     const Outcome o =
-        RunBinary(folder, "--screenshot '" + png + "' --after 0.5 --data-dir '" + dir + "'");
+        RunBinary(folder, "--screenshot '" + png + "' --after 0.5 --data-dir '" + dir + "'",
+                  "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"");
     if (o.code == 2) GTEST_SKIP() << "no desktop backend or GL context: " << o.err;
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_NE(o.err.find("Progress cannot be saved"), std::string::npos) << o.err;
