@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Economy.h"
+
 namespace fc {
 
 /// Waiting coin units (or anger units) a service point may hold after a restore.
@@ -14,7 +16,7 @@ inline constexpr int kMaxWaitingUnits = 10000;
 /// on top of it cannot overflow.
 inline constexpr int kMaxBalance = 1000000000;
 /// The penalty fund's ceiling.
-inline constexpr int kMaxFund = 200;
+inline constexpr int kMaxFund = economy::kFundCap;
 /// Seconds of a full penalty-fund countdown.
 inline constexpr float kMaxCountdown = 180.0f;
 /// The highest level: every zone open.
