@@ -23,10 +23,12 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunBinary(const E2eFolder& folder, const std::string& args, const std::string& env = "") {
+// `env` sets variables for the program; `as` runs it through another program (setpriv).
+Outcome RunBinary(const E2eFolder& folder, const std::string& args, const std::string& env = "",
+                  const std::string& as = "") {
     const std::string out = (folder / "stdout.txt").string();
     const std::string err = (folder / "stderr.txt").string();
-    const std::string cmd = env + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+    const std::string cmd = env + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + as + " '" +
                             FORECOURT_BINARY + "' " + args + " >'" + out + "' 2>'" + err +
                             "' </dev/null";
     const int status = std::system(cmd.c_str());
@@ -100,16 +102,22 @@ TEST(DataFolder, AHeadlessRunThatCannotSaveExitsNamingTheFolder) {
     folder.Write("file", "not a folder");
     std::vector<std::string> unusable = {(folder / "file").string(),
                                          (folder / "file" / "below").string(), "/proc/self"};
-    // Permissions bind everyone but root.
-    if (::geteuid() != 0) {
-        const auto locked = folder / "locked";
+    // A folder without permissions, holding a save: permissions bind everyone but root, so root
+    // runs the program as nobody (when setpriv is there).
+    const auto locked = folder / "locked";
+    std::string as;
+    if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) == 0)
+        as = "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent";
+    if (::geteuid() != 0 || !as.empty()) {
         std::filesystem::create_directory(locked);
         folder.Write("locked/saveData.json", "{\"coin\": 777}");
+        ::chmod(folder.path.c_str(), 0755);
         ::chmod(locked.c_str(), 0);
         unusable.push_back(locked.string());
     }
     for (const std::string& dir : unusable) {
-        const Outcome o = RunBinary(folder, "--headless --seconds 1 --data-dir '" + dir + "'");
+        const Outcome o =
+            RunBinary(folder, "--headless --seconds 1 --data-dir '" + dir + "'", "", as);
         EXPECT_NE(o.code, 0) << dir;
         EXPECT_NE(o.err.find("cannot be saved"), std::string::npos) << dir << ": " << o.err;
         EXPECT_NE(o.err.find(dir), std::string::npos) << dir << ": " << o.err;
