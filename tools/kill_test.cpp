@@ -40,6 +40,7 @@ const std::string kSaveName = "saveData.json";
 const std::string kTempName = "tempSaveData.json";
 const std::string kSavingLine = "Otomatik olarak kaydediliyor: ";
 constexpr float kHeadingSlack = 1e-3f;
+constexpr int kProgressEvery = 100;
 const std::string kSavedLine = "Oyuncu verisi güvenli bir şekilde kaydedildi: ";
 
 struct Options {
@@ -160,8 +161,12 @@ public:
     int Run() {
         fs::remove_all(o_.folder);
         fs::create_directories(o_.folder / "data");
-        for (int i = 0; i < o_.kills; ++i)
+        for (int i = 0; i < o_.kills; ++i) {
             Round(i);
+            if ((i + 1) % kProgressEvery == 0)
+                std::fprintf(stderr, "kill test: %d of %d kills, %d failures\n", i + 1, o_.kills,
+                             t_.failures);
+        }
         std::printf(
             "kill test: %d kills (%d inside a save), %d saves completed before them, %d failures\n",
             t_.kills, t_.duringSave, t_.savesCompleted, t_.failures);
