@@ -12,6 +12,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessSession.h"
+#include "core/SaveData.h"
 
 namespace fc::bench {
 
@@ -53,6 +54,22 @@ inline void WriteFullStationSave(const BenchFolder& dir) {
     auto j = nlohmann::ordered_json::parse(text.str());
     j["level"] = 13;
     j["coin"] = 100000;
+    std::ofstream(file, std::ios::trunc) << j.dump(2);
+}
+
+/// Writes a save with every zone bought and every coin counter (units and anger units of each
+/// service point) at the most a restore takes.
+inline void WriteEveryCounterAtCapSave(const BenchFolder& dir) {
+    WriteFullStationSave(dir);
+    const auto file = dir.path / "saveData.json";
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto j = nlohmann::ordered_json::parse(text.str());
+    for (int i = 1; i <= kSavedSlots + 1; ++i) {
+        j["paramiktari" + std::to_string(i)] = kMaxWaitingUnits;
+        j["angerparamiktari" + std::to_string(i)] = kMaxWaitingUnits;
+    }
     std::ofstream(file, std::ios::trunc) << j.dump(2);
 }
 

@@ -17,6 +17,11 @@ std::string AbsoluteEnv(const char* name) {
 
 }  // namespace
 
+std::string UnsavableMessage(const std::string& folder, const std::string& reason) {
+    return "Progress cannot be saved: the data folder " + folder + " cannot be used (" + reason +
+           ").";
+}
+
 std::string DefaultDataFolder() {
     std::string base = AbsoluteEnv("XDG_DATA_HOME");
     if (base.empty()) {

@@ -35,6 +35,11 @@ int RunHeadless(const AppOptions& options) {
     if (opt.dataDir.empty()) opt.dataDir = DefaultDataFolder();
     opt.consoleWarnings = true;
     HeadlessSession session(opt);
+    // A run that cannot keep its save must not look like one that did.
+    if (const auto problem = session.platform().storage.Unusable()) {
+        std::fprintf(stderr, "forecourt: %s\n", UnsavableMessage(opt.dataDir, *problem).c_str());
+        return kExitDataFolder;
+    }
     std::string error;
     if (!session.Start(&error)) {
         std::fprintf(stderr, "forecourt: the station could not be built: %s\n", error.c_str());

@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <map>
 
 #include "app/AppOptions.h"
+#include "app/CommandLineChecks.h"
 #include "app/HeadlessRun.h"
 #include "app/desktop/DesktopRun.h"
 
@@ -11,10 +13,12 @@ int main(int argc, char** argv) {
     CLI::App app{"Forecourt: run a roadside filling station"};
     app.add_flag("--headless", opt.headless, "Run without a window, stepping fixed frames");
     app.add_option("--seconds", opt.seconds, "Headless: seconds of game time to play")
-        ->check(CLI::NonNegativeNumber);
+        ->check(fc::GameSeconds());
     app.add_option("--data-dir", opt.dataDir,
-                   "Persistent data folder (holds saveData.json); default: XDG data home");
-    app.add_option("--seed", opt.seed, "Seed of the scene's random generator");
+                   "Persistent data folder (holds saveData.json); default: XDG data home")
+        ->check(fc::NonEmptyPath());
+    app.add_option("--seed", opt.seed, "Seed of the scene's random generator")
+        ->check(fc::SeedNumber());
     app.add_option("--language", opt.language,
                    "English language name to use instead of the device's");
     app.add_flag("--offline", opt.offline, "Report the network as unreachable");
@@ -23,7 +27,8 @@ int main(int argc, char** argv) {
                                                      {"real", fc::RunSpeed::Real}};
     app.add_option("--speed", opt.speed, "Headless: frames flat out (max) or at real time")
         ->transform(CLI::CheckedTransformer(speeds, CLI::ignore_case));
-    app.add_option("--report", opt.report, "Headless: write the JSON run report here");
+    app.add_option("--report", opt.report, "Headless: write the JSON run report here")
+        ->check(fc::NonEmptyPath());
     app.add_flag("--verbose", opt.verbose, "Also print the game's log on standard error");
     const std::map<std::string, fc::AdsMode> adsModes{
         {"ok", fc::AdsMode::Ok}, {"fail", fc::AdsMode::Fail}, {"none", fc::AdsMode::None}};
@@ -36,16 +41,19 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     fc::DesktopRunOptions desktop;
     app.add_option("--screenshot", desktop.screenshot,
-                   "Desktop: draw off-screen, write this PNG after --after seconds, and exit");
+                   "Desktop: draw off-screen, write this PNG after --after seconds, and exit")
+        ->check(fc::NonEmptyPath());
     app.add_option("--after", desktop.after, "Desktop: game seconds before the screenshot")
-        ->check(CLI::NonNegativeNumber);
+        ->check(fc::GameSeconds());
     app.add_flag("--has-window", desktop.hasWindow,
                  "Desktop: only tell whether a window can be opened (exit 0) or not (exit 2)");
     app.add_option("--width", desktop.width, "Desktop: window width in points")
-        ->check(CLI::PositiveNumber);
+        ->check(fc::WindowSide());
     app.add_option("--height", desktop.height, "Desktop: window height in points")
-        ->check(CLI::PositiveNumber);
+        ->check(fc::WindowSide());
     CLI11_PARSE(app, argc, argv);
+    if (const auto warning = fc::UnknownLanguageWarning(opt.language))
+        std::fprintf(stderr, "forecourt: %s\n", warning->c_str());
 
     if (!opt.headless) return fc::RunDesktop(opt, desktop);
     return fc::RunHeadless(opt);

@@ -12,6 +12,8 @@ class Scene;
 
 /// Coins in one pile.
 inline constexpr int kCoinsPerPile = 9;
+/// Piles drawn at one coin spot at most; the spot's counters hold any number of units.
+inline constexpr int kMaxVisiblePiles = 10;
 
 /// Builds a coin pile as a scene root at a world position and rotation; returns the root.
 GameObject* MakeCoinPile(Scene& scene, const Vec3& position, const Quat& rotation);

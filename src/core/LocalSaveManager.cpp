@@ -1,6 +1,10 @@
 #include "core/LocalSaveManager.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "cars/BenzinlikAc.h"
+#include "core/CoinPilePrefab.h"
 #include "core/Economy.h"
 #include "core/GameManager.h"
 #include "core/PlayerController.h"
@@ -21,6 +25,8 @@ const std::string kAsideName = "saveData.json.corrupt";
 const std::string kSavedLine = "Oyuncu verisi güvenli bir şekilde kaydedildi: ";
 const std::string kFailedLine = "Kayıt işlemi sırasında bir hata oluştu: ";
 constexpr int kFirstStartCoins = economy::kFirstStartCoins;
+constexpr int kMaxKeptCopies = 1000;
+const std::string kNoFreeName = "no free name beside the save file";
 // With every zone open there is no zone being bought; zone 0 stands in for it in the file.
 constexpr int kLastZone = kMaxLevel - 1;
 // The progress square keeps its x and z; only its height is saved.
@@ -120,21 +126,44 @@ void LocalSaveManager::LoadPlayerData() {
     }
     for (const std::string& warning : reading.warnings)
         scene().services().log->Warning(warning);
-    Restore(*reading.data);
+    const bool zoneCorrected = Restore(*reading.data);
+    if (!reading.warnings.empty() || zoneCorrected) KeepCopy(*text);
+}
+
+std::optional<std::string> LocalSaveManager::FreeAsideName() const {
+    // Earlier kept copies stay: the first free name of saveData.json.corrupt, ...corrupt1, ...
+    // A folder that cannot be looked into shows every name as taken: the search is bounded.
+    for (int n = 0; n < kMaxKeptCopies; ++n) {
+        const std::string aside = n == 0 ? kAsideName : kAsideName + std::to_string(n);
+        if (!storage()->Exists(aside)) return aside;
+    }
+    return std::nullopt;
+}
+
+void LocalSaveManager::KeepCopy(const std::string& text) {
+    // The next save writes what was taken; the file as it was must survive that.
+    Storage* s = storage();
+    Log& log = *scene().services().log;
+    const std::optional<std::string> aside = FreeAsideName();
+    const StorageResult kept = aside ? s->Write(*aside, text) : StorageResult::Fail(kNoFreeName);
+    if (kept.ok)
+        log.Warning("Kayıt dosyasının bazı değerleri alınmadı; dosyanın kopyası kenara alındı: " +
+                    s->PathOf(*aside));
+    else
+        log.Error("Kayıt dosyasının bazı değerleri alınmadı; kopyası kenara alınamadı: " +
+                  kept.message);
 }
 
 bool LocalSaveManager::KeepUnreadable(const std::string& reason) {
     Storage* s = storage();
     Log& log = *scene().services().log;
-    // Earlier kept copies stay: the first free name of saveData.json.corrupt, ...corrupt1, ...
-    std::string aside = kAsideName;
-    for (int n = 1; s->Exists(aside); ++n)
-        aside = kAsideName + std::to_string(n);
-    const StorageResult moved = s->Move(kSaveName, aside);
+    const std::optional<std::string> aside = FreeAsideName();
+    const StorageResult moved =
+        aside ? s->Move(kSaveName, *aside) : StorageResult::Fail(kNoFreeName);
     unreadableInPlace_ = !moved.ok;
     unreadableReason_ = reason;
     if (moved.ok)
-        log.Error("Kayıt dosyası okunamadı (" + reason + "), kenara alındı: " + s->PathOf(aside));
+        log.Error("Kayıt dosyası okunamadı (" + reason + "), kenara alındı: " + s->PathOf(*aside));
     else
         log.Error("Kayıt dosyası okunamadı (" + reason + ") ve kenara alınamadı: " + moved.message);
     return moved.ok;
@@ -148,11 +177,11 @@ void LocalSaveManager::FirstStart() {
     gameManager->StartTimer();
 }
 
-void LocalSaveManager::Restore(const SaveData& d) {
+bool LocalSaveManager::Restore(const SaveData& d) {
     GameManager& gm = *gameManager;
     gm.level = d.level;
     gm.Coin(d.coin);
-    RestoreZone(d);
+    const bool zoneCorrected = RestoreZone(d);
     RestoreCounters(d);
     gm.currentTime = d.currenttime;
     gm.StartTimer();
@@ -162,20 +191,29 @@ void LocalSaveManager::Restore(const SaveData& d) {
     gm.LoadLevel();
     Money();
     gm.Angerpara(d.angerpara);
-    if (!playerController) return;
+    if (!playerController) return zoneCorrected;
     if (GameObject* body = playerController->gameObject()->child(kBodyChild))
         body->transform().SetLocalEulerAngles(Vec3(0.0f, d.rotationY, 0.0f));
     playerController->PlaceBody(Vec3(d.positionX, d.positionY, d.positionZ));
+    return zoneCorrected;
 }
 
-void LocalSaveManager::RestoreZone(const SaveData& d) {
-    if (d.level > kLastZone) return;
+bool LocalSaveManager::RestoreZone(const SaveData& d) {
+    if (d.level > kLastZone) return false;
     BenzinlikAc* ac = gameManager->zoneAc(d.level);
-    if (!ac) return;
+    if (!ac) return false;
     if (ac->sr) ac->sr->transform().localPosition = Vec3(kSquareX, d.kareposy, kSquareZ);
-    ac->totalReduction = d.totalreduc;
+    // The scene's price is the most a zone can still ask.
+    const bool corrected = d.totalreduc > ac->totalReduction;
+    if (corrected)
+        scene().services().log->Warning(
+            "Kayıt dosyasındaki \"totalreduc\" değeri (" + std::to_string(d.totalreduc) +
+            ") bölgenin fiyatından büyük, " + std::to_string(ac->totalReduction) + " kullanıldı.");
+    else
+        ac->totalReduction = d.totalreduc;
     ac->stepTimer = d.steptime;
     gameManager->ShowZonePrice(d.level);
+    return corrected;
 }
 
 void LocalSaveManager::RestoreCounters(const SaveData& d) {
@@ -195,7 +233,7 @@ void LocalSaveManager::Money() {
     if (!playerController) return;
     auto lay = [this](GameObject* spot, int piles) {
         if (!spot) return;
-        for (int p = 0; p < piles; ++p)
+        for (int p = 0; p < std::min(piles, kMaxVisiblePiles); ++p)
             playerController->CoinGeldi(spot->transform().position(), p);
     };
     for (int i = 0; i < kSavedSlots; ++i)

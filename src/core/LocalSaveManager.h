@@ -3,8 +3,10 @@
 ///
 /// A save writes a temporary file and swaps it in with one rename, so the live file is always
 /// whole. A live file that cannot be read is kept aside (never overwritten by the next save)
-/// and the game starts as on a first start.
+/// and the game starts as on a first start; one read with values dropped or corrected is
+/// copied aside before the next save replaces it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,11 +49,14 @@ public:
 private:
     Storage* storage() const;
     SaveData Collect(int coinAmount, int mevcutlevel, const Vec3& playerPosition) const;
-    void Restore(const SaveData& d);
-    void RestoreZone(const SaveData& d);
+    // Both return whether a value had to be corrected on the way in.
+    bool Restore(const SaveData& d);
+    bool RestoreZone(const SaveData& d);
     void RestoreCounters(const SaveData& d);
     void FirstStart();
     bool KeepUnreadable(const std::string& reason);
+    void KeepCopy(const std::string& text);
+    std::optional<std::string> FreeAsideName() const;
     fc::benzin* slot(int index) const;
     // An unreadable save that could not be moved aside: saves leave it alone until it can be.
     bool unreadableInPlace_ = false;

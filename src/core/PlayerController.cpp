@@ -153,16 +153,42 @@ constexpr float kShrinkSeconds = 0.5f;
 }  // namespace
 
 void PlayerController::CoinGeldi(const Vec3& pos, int paramiktari) {
-    if (!coinPileTemplate) return;
+    // The counters keep every unit; only the lowest piles are drawn, so a spot left uncollected
+    // for hours costs no more than a full one.
+    if (!coinPileTemplate || paramiktari < 0 || paramiktari >= kMaxVisiblePiles) return;
     GameObject* pile = coinPileTemplate(scene(), pos, Euler(Vec3(0.0f, kPileHeading, 0.0f)));
     if (!pile) return;
-    std::vector<Handle<GameObject>> coins;
-    for (int k = 0; k < pile->childCount(); ++k) {
-        GameObject* coin = pile->child(k);
-        coin->transform().localPosition = CoinPileSlot(k, paramiktari);
-        coins.push_back(coin->handle());
+    // One trigger per spot: a pile laid on one still lying there gives its coins to that one,
+    // so the attendant meets one collider, and the physics one pair, however high the stack.
+    GameObject* base = PileAt(pos);
+    std::vector<GameObject*> laid;
+    for (int k = 0; k < pile->childCount(); ++k)
+        laid.push_back(pile->child(k));
+    if (base) {
+        for (GameObject* coin : laid)
+            coin->SetParent(base, false);
+        scene().Destroy(pile);
+    } else {
+        base = pile;
+        spotPiles_.push_back({pos, pile->handle()});
     }
-    StartRoutine(FlyIn(pile->handle(), std::move(coins)));
+    std::vector<Handle<GameObject>> coins;
+    for (size_t k = 0; k < laid.size(); ++k) {
+        laid[k]->transform().localPosition = CoinPileSlot(static_cast<int>(k), paramiktari);
+        coins.push_back(laid[k]->handle());
+    }
+    StartRoutine(FlyIn(base->handle(), std::move(coins)));
+}
+
+GameObject* PlayerController::PileAt(const Vec3& pos) {
+    // Spots never move, so their piles are found by the exact place they were laid at.
+    std::erase_if(spotPiles_, [](const SpotPile& p) {
+        const GameObject* pile = p.pile.get();
+        return !pile || pile->destroyPending();
+    });
+    for (const SpotPile& p : spotPiles_)
+        if (p.pos == pos) return p.pile.get();
+    return nullptr;
 }
 
 // Coins already taken off their pile by a pick-up are left to the pick-up's tweens.

@@ -116,12 +116,20 @@ public:
     /// Puts the attendant's body at a world position (used by the restore).
     void PlaceBody(const Vec3& position);
     /// Lays one coin pile at world position `pos`; `paramiktari` is the number of piles already
-    /// there.
+    /// there. Piles from kMaxVisiblePiles up are not drawn, and a pile laid where one still lies
+    /// joins it (its coins become that pile's children), so each spot has one pile trigger.
     void CoinGeldi(const Vec3& pos, int paramiktari);
     /// Walking into a coin pile ("coinplane") flies its coins up to `tepe`, where they vanish.
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    struct SpotPile {
+        Vec3 pos;
+        Handle<GameObject> pile;
+    };
+    GameObject* PileAt(const Vec3& pos);
+    /// The pile lying at each place piles were laid (the spot's one trigger).
+    std::vector<SpotPile> spotPiles_;
     Routine FlyIn(Handle<GameObject> pile, std::vector<Handle<GameObject>> coins);
     Routine ArcMove(Handle<GameObject> coin, Vec3 target, float duration);
     void LaunchCoin(GameObject* coin, float delay);

@@ -1,5 +1,6 @@
 #include "core/SaveData.h"
 
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -90,17 +91,32 @@ std::optional<float> FloatOf(double value) {
     return f;
 }
 
+// The whole number a JSON number stands for: an integer, or a float with an integral value
+// (1e3, 10.0), as other writers put integers. Values beyond the int64 range come back as the
+// nearest bound, which the caller's range check refuses all the same.
+std::optional<long long> WholeNumber(const ReadJson& v) {
+    if (v.is_number_unsigned()) {
+        const std::uint64_t u = v.get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(u);
+    }
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (!v.is_number_float()) return std::nullopt;
+    const double f = v.get<double>();
+    if (!std::isfinite(f) || std::trunc(f) != f) return std::nullopt;
+    if (f >= 9.2e18) return LLONG_MAX;
+    if (f <= -9.2e18) return LLONG_MIN;
+    return static_cast<long long>(f);
+}
+
 // Reads one value into the record; a value it cannot take leaves the field as it is.
 void ReadField(const std::string& key, const ReadJson& v, SaveData& d, Member member,
                std::vector<std::string>& warnings) {
     if (auto* m = std::get_if<int SaveData::*>(&member)) {
-        if (!v.is_number_integer()) return warnings.push_back(Ignored(key, "tam sayı değil"));
-        const bool fits =
-            v.is_number_unsigned()
-                ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
-                : v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
-        if (!fits) return warnings.push_back(Ignored(key, "sınır dışında"));
-        d.*(*m) = static_cast<int>(v.get<std::int64_t>());
+        const std::optional<long long> whole = WholeNumber(v);
+        if (!whole) return warnings.push_back(Ignored(key, "tam sayı değil"));
+        if (*whole < INT_MIN || *whole > INT_MAX)
+            return warnings.push_back(Ignored(key, "sınır dışında"));
+        d.*(*m) = static_cast<int>(*whole);
     } else if (auto* f = std::get_if<float SaveData::*>(&member)) {
         if (!v.is_number()) return warnings.push_back(Ignored(key, "sayı değil"));
         const std::optional<float> value = FloatOf(v.get<double>());
@@ -119,14 +135,32 @@ void Clamp(const std::string& key, int& value, int lo, int hi, std::vector<std::
     warnings.push_back(Corrected(key, was, value));
 }
 
-// Hand-edited or damaged counters must not lay millions of piles or index past the zones.
+void ClampFloat(const std::string& key, float& value, float lo, float hi,
+                std::vector<std::string>& warnings) {
+    if (value >= lo && value <= hi) return;
+    const float was = value;
+    value = value < lo ? lo : hi;
+    warnings.push_back("Kayıt dosyasındaki \"" + key + "\" değeri (" + std::to_string(was) +
+                       ") geçersiz, " + std::to_string(value) + " kullanıldı.");
+}
+
+// Hand-edited or damaged values must not give a state that the game's own rules never reach:
+// millions of piles, a level past the zones, more angry payments than payments at a spot, a
+// balance or fund out of range (one at the int limit overflows at the next credit), a
+// countdown that never ends.
 void ClampRanges(SaveData& d, std::vector<std::string>& warnings) {
+    Clamp("coin", d.coin, 0, kMaxBalance, warnings);
     Clamp("level", d.level, 0, kMaxLevel, warnings);
+    Clamp("totalreduc", d.totalreduc, 0, INT_MAX, warnings);
     for (int i = 0; i <= kSavedSlots; ++i) {
         const std::string n = std::to_string(i + 1);
-        Clamp("paramiktari" + n, d.*kParamiktariFields[i], 0, kMaxWaitingUnits, warnings);
-        Clamp("angerparamiktari" + n, d.*kAngerparamiktariFields[i], 0, kMaxWaitingUnits, warnings);
+        int& units = d.*kParamiktariFields[i];
+        Clamp("paramiktari" + n, units, 0, kMaxWaitingUnits, warnings);
+        Clamp("angerparamiktari" + n, d.*kAngerparamiktariFields[i], 0, units, warnings);
     }
+    Clamp("angerpara", d.angerpara, 0, kMaxFund, warnings);
+    // Below zero is the game's own (the last countdown step may overshoot); it restarts.
+    ClampFloat("currenttime", d.currenttime, -FLT_MAX, kMaxCountdown, warnings);
 }
 
 }  // namespace

@@ -6,10 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "core/Economy.h"
+
 namespace fc {
 
 /// Waiting coin units (or anger units) a service point may hold after a restore.
 inline constexpr int kMaxWaitingUnits = 10000;
+/// The highest balance a restore takes: far beyond play, far below the int limit, so credits
+/// on top of it cannot overflow.
+inline constexpr int kMaxBalance = 1000000000;
+/// The penalty fund's ceiling.
+inline constexpr int kMaxFund = economy::kFundCap;
+/// Seconds of a full penalty-fund countdown.
+inline constexpr float kMaxCountdown = 180.0f;
 /// The highest level: every zone open.
 inline constexpr int kMaxLevel = 13;
 /// Service slots whose counters are saved (the car wash comes after them).
@@ -114,8 +123,11 @@ struct SaveDataReading {
 };
 
 /// Parses a save file. A key that is missing, of the wrong type or not a finite number leaves
-/// its field at 0 or false; counters are kept within 0 and kMaxWaitingUnits, the level within
-/// 0 and kMaxLevel.
+/// its field at 0 or false (an integer key takes a float with an integral value). Values are
+/// then kept to what the game can reach, each correction with a warning: the balance within 0
+/// and kMaxBalance, the level within 0 and kMaxLevel, counters within 0 and kMaxWaitingUnits
+/// with no more anger units than units, the fund within 0 and kMaxFund, the zone's remaining
+/// price at 0 or more and the countdown at most kMaxCountdown.
 SaveDataReading ParseSaveData(const std::string& text);
 
 }  // namespace fc

@@ -97,11 +97,12 @@ struct CarWorld {
     }
 
     /// Coin piles laid so far (root objects tagged "coinplane").
+    /// Coin piles drawn (piles laid on one another share one root).
     int PileCount() const {
-        int n = 0;
+        int coins = 0;
         for (const auto& r : scene.roots())
-            if (r->tag == "coinplane" && !r->destroyPending()) ++n;
-        return n;
+            if (r->tag == "coinplane" && !r->destroyPending()) coins += r->childCount();
+        return coins / kCoinsPerPile;
     }
 };
 

@@ -53,8 +53,13 @@ public:
     bool failWrite = false;
     bool failReplace = false;
     bool failMove = false;
+    /// Every name looks taken and nothing reads, as in a folder that cannot be looked into.
+    bool blind = false;
+    bool Exists(const std::string& name) const override {
+        return blind || FileStorage::Exists(name);
+    }
     std::optional<std::string> Read(const std::string& name, std::string* error) const override {
-        if (!failRead) return FileStorage::Read(name, error);
+        if (!failRead && !blind) return FileStorage::Read(name, error);
         if (error) *error = "read refused";
         return std::nullopt;
     }
@@ -145,12 +150,19 @@ struct EconomyScene {
     void Run(float seconds) { runner.Run(seconds); }
     /// The price label (child 2) of zone `i`.
     WorldLabel* PriceLabel(int i) const { return zones[i]->child(2)->GetComponent<WorldLabel>(); }
-    /// Coin piles lying in the scene.
+    /// Coin pile roots lying in the scene: one per spot, holding the piles laid there.
     std::vector<GameObject*> Piles() const {
         std::vector<GameObject*> out;
         for (const auto& root : scene.roots())
             if (root->tag == "coinplane" && !root->destroyPending()) out.push_back(root.get());
         return out;
+    }
+    /// Coin piles drawn, over every root.
+    int DrawnPiles() const {
+        int coins = 0;
+        for (GameObject* root : Piles())
+            coins += root->childCount();
+        return coins / kCoinsPerPile;
     }
     /// Writes a save file as if an earlier run had left it.
     void WriteSave(const std::string& text) {

@@ -221,6 +221,43 @@ TEST(CoinPile, CoinGeldiLaysATaggedPileAndFliesTheCoinsIn) {
         ExpectNear(pile->child(k)->transform().localPosition, CoinPileSlot(k, 1));
 }
 
+// A spot left uncollected for hours: the counters keep every unit, but only a bounded stack is
+// drawn, on one root with one trigger, and the pick-up still credits every unit at its rate.
+TEST(CoinPile, ALongUncollectedSpotDrawsABoundedStackAndCreditsEveryUnit) {
+    CoinStation st;
+    constexpr int kUnits = 10000;
+    constexpr int kAngry = 3000;
+    for (int p = 0; p < kUnits; ++p)
+        st.a.controller->CoinGeldi(kSpot, p);
+    st.slot->paramiktari = kUnits;
+    st.slot->angerparamiktari = kAngry;
+    st.Run(1.5f);
+    const std::vector<GameObject*> piles = st.Piles();
+    ASSERT_EQ(piles.size(), 1u);
+    EXPECT_EQ(piles[0]->childCount(), kMaxVisiblePiles * kCoinsPerPile);
+    std::vector<BoxCollider*> triggers;
+    piles[0]->GetComponentsInChildren(triggers);
+    EXPECT_EQ(triggers.size(), 1u);
+    // The top of the stack lies where the last drawn pile belongs.
+    ExpectNear(piles[0]->child(kMaxVisiblePiles * kCoinsPerPile - 1)->transform().localPosition,
+               CoinPileSlot(kCoinsPerPile - 1, kMaxVisiblePiles - 1));
+
+    st.StepOnto(kSpot);
+    st.Run(4.0f);  // 90 launches 0.02 s apart, 1 s of flight, then the shrink
+    EXPECT_TRUE(st.Piles().empty());
+    EXPECT_EQ(st.a.tepe->childCount(), 0);
+    EXPECT_EQ(st.gm->Coin(), kUnits * 50 - kAngry * 25);
+    EXPECT_EQ(st.gm->Angerpara(), 200) << "the fund's cap, online";
+    EXPECT_EQ(st.slot->paramiktari, 0);
+
+    // Laying starts afresh on the emptied spot, with a trigger of its own.
+    st.StepOnto(kAway);
+    st.Run(0.1f);
+    st.a.controller->CoinGeldi(kSpot, 0);
+    ASSERT_EQ(st.Piles().size(), 1u);
+    EXPECT_EQ(st.Piles()[0]->childCount(), kCoinsPerPile);
+}
+
 TEST(CoinPile, WalkingOntoTheSpotCreditsAndPicksUpEveryPile) {
     CoinStation st;
     st.slot->paramiktari = 2;
@@ -228,12 +265,14 @@ TEST(CoinPile, WalkingOntoTheSpotCreditsAndPicksUpEveryPile) {
     st.a.controller->CoinGeldi(kSpot, 0);
     st.a.controller->CoinGeldi(kSpot, 1);
     st.Run(1.5f);
-    ASSERT_EQ(st.Piles().size(), 2u);
+    // The second pile lies on the first: one root, one trigger.
+    ASSERT_EQ(st.Piles().size(), 1u);
+    ASSERT_EQ(st.Piles()[0]->childCount(), 2 * kCoinsPerPile);
     st.StepOnto(kSpot);
     st.Run(0.05f);
     EXPECT_TRUE(st.Piles().empty());
     EXPECT_EQ(st.a.tepe->childCount(), 2 * kCoinsPerPile);
-    EXPECT_EQ(st.device.mediumHaptics(), 2);
+    EXPECT_EQ(st.device.mediumHaptics(), 1);
     EXPECT_EQ(st.device.lightHaptics(), 0);
     EXPECT_EQ(st.slot->paramiktari, 0);
     EXPECT_EQ(st.slot->angerparamiktari, 0);

@@ -94,14 +94,14 @@ TEST(SaveData, FloatsReadBackExactly) {
         d.positionX = v;
         d.kareposy = -v;
         d.steptime = v * 0.5f;
-        d.currenttime = v;
+        d.rotationY = v;
         const SaveDataReading r = ParseSaveData(ToJson(d));
         ASSERT_TRUE(r.data) << v;
         EXPECT_TRUE(r.warnings.empty()) << v;
         EXPECT_EQ(std::bit_cast<uint32_t>(r.data->positionX), std::bit_cast<uint32_t>(v)) << v;
         EXPECT_EQ(std::bit_cast<uint32_t>(r.data->kareposy), std::bit_cast<uint32_t>(-v)) << v;
         EXPECT_EQ(std::bit_cast<uint32_t>(r.data->steptime), std::bit_cast<uint32_t>(v * 0.5f));
-        EXPECT_EQ(std::bit_cast<uint32_t>(r.data->currenttime), std::bit_cast<uint32_t>(v));
+        EXPECT_EQ(std::bit_cast<uint32_t>(r.data->rotationY), std::bit_cast<uint32_t>(v));
     }
 }
 
@@ -134,7 +134,8 @@ TEST(SaveFile, SaveThenRestoreBringsTheStationBack) {
     EXPECT_FLOAT_EQ(b.gm->currentTime, 42.5f);
     EXPECT_NEAR(b.body->transform().localEulerAngles().y, 90.0f, 1e-3f);
     ExpectNear(b.attendant->transform().position(), Vec3(4.0f, 0.5f, -6.0f));
-    EXPECT_EQ(b.Piles().size(), static_cast<size_t>(0 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 3));
+    EXPECT_EQ(b.DrawnPiles(), 0 + 1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 3);
+    EXPECT_EQ(b.Piles().size(), 9u) << "one pile root for each spot with coins";
 }
 
 SaveData RestoreState() {
@@ -191,11 +192,11 @@ TEST(SaveFile, RestoreAppliesEveryValueInItsOrder) {
     EXPECT_EQ(s.slots[2]->angerparamiktari, 1);
     EXPECT_EQ(s.wash->angerparamiktari, 1);
     const std::vector<GameObject*> piles = s.Piles();
-    ASSERT_EQ(piles.size(), 3u);
-    const Vec3 slotSpot = s.slots[2]->coinalma->transform().position();
-    ExpectNear(piles[0]->transform().position(), slotSpot);
-    ExpectNear(piles[1]->transform().position(), slotSpot);
-    ExpectNear(piles[2]->transform().position(), s.wash->coinalma->transform().position());
+    ASSERT_EQ(piles.size(), 2u);
+    ExpectNear(piles[0]->transform().position(), s.slots[2]->coinalma->transform().position());
+    EXPECT_EQ(piles[0]->childCount(), 2 * kCoinsPerPile);
+    ExpectNear(piles[1]->transform().position(), s.wash->coinalma->transform().position());
+    EXPECT_EQ(piles[1]->childCount(), kCoinsPerPile);
     // The fund through the property (online: panel shown, ad requested).
     EXPECT_EQ(s.gm->Angerpara(), 150);
     EXPECT_TRUE(s.angerPanel->activeSelf());
@@ -209,8 +210,10 @@ TEST(SaveFile, RestoreAppliesEveryValueInItsOrder) {
     s.Run(0.8f);
     EXPECT_EQ(s.timerText->text, "00:41");
     // Coin 0 of each pile has landed from its 1-s fly-in at its pile index's height.
+    // The second pile at slot 2 lies on the first.
     EXPECT_NEAR(piles[0]->child(0)->transform().localPosition.y, 0.1f, 1e-6f);
-    EXPECT_NEAR(piles[1]->child(0)->transform().localPosition.y, 0.2f, 1e-6f);
+    EXPECT_NEAR(piles[0]->child(kCoinsPerPile)->transform().localPosition.y, 0.2f, 1e-6f);
+    EXPECT_NEAR(piles[1]->child(0)->transform().localPosition.y, 0.1f, 1e-6f);
 }
 
 TEST(SaveFile, RestoredFundOfflineIsKeptWithoutThePanel) {
@@ -396,6 +399,20 @@ TEST(SaveFile, UnreadableFileThatCannotBeMovedIsNeverSavedOver) {
     const SaveDataReading r = ParseSaveData(s.ReadSave());
     ASSERT_TRUE(r.data);
     EXPECT_EQ(r.data->coin, 140);
+}
+
+// A folder that cannot be looked into shows a save that cannot be read and no free name to
+// move it to: the start must still end, as a first start that never writes over the file.
+TEST(SaveFile, AFolderThatCannotBeLookedIntoEndsTheRestoreAndIsNeverSavedOver) {
+    EconomyScene s;
+    s.WriteSave("{\"coin\": 777}");
+    s.storage.blind = true;
+    s.save->LoadPlayerData();
+    EXPECT_EQ(s.gm->Coin(), 100);
+    EXPECT_TRUE(s.log.Contains(LogLevel::Error, "no free name"));
+    s.save->SavePlayerData(s.gm->Coin(), s.gm->level, Vec3(0.0f));
+    s.storage.blind = false;
+    EXPECT_EQ(s.ReadSave(), "{\"coin\": 777}");
 }
 
 TEST(SaveFile, KeptCopiesAreNumberedAndNeverOverwritten) {

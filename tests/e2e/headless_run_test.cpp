@@ -11,9 +11,12 @@
 #include "app/HeadlessSession.h"
 #include "app/autopilot/InvariantMonitor.h"
 #include "core/AdManager.h"
+#include "core/CoinPilePrefab.h"
 #include "core/GameManager.h"
+#include "core/SaveData.h"
 #include "e2e/E2eFolder.h"
 #include "station/Station.h"
+#include "station/StationFixture.h"
 #include "ui/LanguageManager.h"
 
 namespace fc {
@@ -101,6 +104,41 @@ TEST(HeadlessRun, GarbageSaveIsKeptAsideAndTheGameStartsFresh) {
     s.Background();
     EXPECT_EQ(KeysOf(dir.Read("saveData.json")), kSaveKeys);
     EXPECT_EQ(dir.Read("saveData.json.corrupt"), garbage);
+}
+
+// Every coin counter at its cap (10 000 units, all angry, at each of the ten service points):
+// the station draws a bounded stack per spot, plays on, and the autopilot's pick-ups credit
+// every unit once at its rate.
+TEST(HeadlessRun, EveryCounterAtItsCapLoadsAndPlaysWithinTheRules) {
+    E2eFolder dir;
+    {
+        HeadlessSession first(HeadlessOptions(dir));
+        ASSERT_TRUE(first.Start(nullptr));
+        first.Background();
+    }
+    auto save = nlohmann::ordered_json::parse(dir.Read("saveData.json"));
+    save["level"] = 13;
+    for (int i = 1; i <= 10; ++i) {
+        save["paramiktari" + std::to_string(i)] = kMaxWaitingUnits;
+        save["angerparamiktari" + std::to_string(i)] = kMaxWaitingUnits;
+    }
+    dir.Write("saveData.json", save.dump(4));
+    HeadlessSession s(HeadlessOptions(dir, 1, true));
+    std::string error;
+    ASSERT_TRUE(s.Start(&error)) << error;
+    EXPECT_FALSE(dir.Has("saveData.json.corrupt")) << "a save within the rules keeps no copy";
+    for (const StationSlot& slot : s.station().slots) {
+        EXPECT_EQ(slot.slot->paramiktari, kMaxWaitingUnits);
+        EXPECT_EQ(test::PilesNear(s.scene(), slot.slot->coinalma->transform().position()),
+                  kMaxVisiblePiles);
+    }
+    s.Run(60.0);
+    const RunReport r = s.Report();
+    EXPECT_TRUE(r.violations.empty()) << r.violations.front().message;
+    // The ledger has matched each pick-up with its credit (no violation); one spot at least
+    // was collected: 10 000 units at half rate each (all angry), the fund at its cap.
+    EXPECT_GE(r.unitsCollected, kMaxWaitingUnits);
+    EXPECT_GE(r.credited.coin, kMaxWaitingUnits * 15);
 }
 
 // The command line's device choices reach the game: the language it names, and no network.

@@ -16,6 +16,7 @@
 #include "cars/CarGovde.h"
 #include "cars/CarMovement.h"
 #include "cars/CarSpawner.h"
+#include "core/CoinPilePrefab.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
@@ -175,15 +176,15 @@ struct RouteWatch {
     }
 };
 
-/// Coin piles lying within `radius` of a point.
+/// Coin piles drawn within `radius` of a point (piles laid on one another share one root).
 inline int PilesNear(const Scene& scene, const Vec3& at, float radius = 0.5f) {
-    int n = 0;
+    int coins = 0;
     for (const auto& r : scene.roots()) {
         if (r->tag != "coinplane" || r->destroyPending()) continue;
         const Vec3 d = r->transform().position() - at;
-        if (std::sqrt(d.x * d.x + d.z * d.z) <= radius) ++n;
+        if (std::sqrt(d.x * d.x + d.z * d.z) <= radius) coins += r->childCount();
     }
-    return n;
+    return coins / kCoinsPerPile;
 }
 
 }  // namespace fc::test

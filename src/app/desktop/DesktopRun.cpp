@@ -102,6 +102,19 @@ DesktopOptions LoopOptions(const DesktopRunOptions& d, bool capture, const GameF
     return o;
 }
 
+// The player is told once, at the start, that nothing will be kept and where it would have
+// been; the game plays on. A capture has nobody to click the box away: it only prints.
+void WarnIfUnsavable(DesktopGame& game, bool capture) {
+    const auto problem = game.services().storage.Unusable();
+    if (!problem) return;
+    const std::string text = UnsavableMessage(game.services().storage.folder(), *problem);
+    std::fprintf(stderr, "forecourt: %s\n", text.c_str());
+    if (capture) return;
+    const std::string box = text + "\n\nYou can play on, but nothing will be kept.";
+    // No parent: the game window is not shown yet, and the box must not wait for it.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Forecourt", box.c_str(), nullptr);
+}
+
 int Play(DesktopLoop& loop, DesktopGame& game, const DesktopRunOptions& d) {
     std::string error;
     if (!game.Start(&error)) {
@@ -146,6 +159,7 @@ int RunDesktop(const AppOptions& options, const DesktopRunOptions& desktop) {
         return kExitNoWindow;
     }
     if (!capture && ShowsNothing()) return NoDisplay();
+    WarnIfUnsavable(game, capture);
     loop->UseDevice(&game.services().device);
     return Play(*loop, game, desktop);
 }

@@ -1,14 +1,13 @@
 #include "platform/services/FileStorage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fc {
 
@@ -23,28 +22,66 @@ FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
     fs::create_directories(folder_, ec);
 }
 
+std::optional<std::string> FileStorage::Unusable() const {
+    struct stat st {};
+    if (::stat(folder_.c_str(), &st) != 0) return std::string(std::strerror(errno));
+    if (!S_ISDIR(st.st_mode)) return std::string("it is not a folder");
+    // Permissions, read-only mounts and quotas only show when tried: make and remove a file.
+    const std::string probe = PathOf(".forecourt-probe");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    ::close(fd);
+    if (::unlink(probe.c_str()) != 0) return std::string(std::strerror(errno));
+    if (::access(folder_.c_str(), R_OK | X_OK) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
 std::string FileStorage::PathOf(const std::string& name) const {
     return (fs::path(folder_) / name).string();
 }
 
 bool FileStorage::Exists(const std::string& name) const {
-    std::error_code ec;
-    return fs::exists(PathOf(name), ec);
+    // A dangling link is something there all the same, and a name that cannot be looked up
+    // (no permission) may hide a save: only "no such file" counts as absent.
+    struct stat st {};
+    if (::lstat(PathOf(name).c_str(), &st) == 0) return true;
+    return errno != ENOENT && errno != ENOTDIR;
 }
 
 std::optional<std::string> FileStorage::Read(const std::string& name, std::string* error) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
-    if (!in) {
-        if (error) *error = ErrnoText("cannot open", PathOf(name));
+    const std::string path = PathOf(name);
+    auto fail = [error](std::string why) -> std::optional<std::string> {
+        if (error) *error = std::move(why);
         return std::nullopt;
+    };
+    // Non-blocking, so a FIFO (or a link to one) fails here instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(ErrnoText("cannot open", path));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(ErrnoText("cannot inspect", path));
+    // Devices (/dev/zero), folders and pipes are never a file of ours.
+    if (!S_ISREG(st.st_mode)) return fail("not a regular file: " + path);
+    if (st.st_size > static_cast<off_t>(kMaxReadBytes))
+        return fail("larger than " + std::to_string(kMaxReadBytes) + " bytes: " + path);
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(ErrnoText("cannot read", path));
+        }
+        if (n == 0) break;
+        // The size may grow while reading; the bound holds for what is read, too.
+        if (text.size() + static_cast<size_t>(n) > kMaxReadBytes)
+            return fail("larger than " + std::to_string(kMaxReadBytes) + " bytes: " + path);
+        text.append(buffer, static_cast<size_t>(n));
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = "cannot read " + PathOf(name);
-        return std::nullopt;
-    }
-    return ss.str();
+    return text;
 }
 
 StorageResult FileStorage::Write(const std::string& name, const std::string& text) {

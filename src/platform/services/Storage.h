@@ -21,8 +21,10 @@ public:
     virtual std::string folder() const = 0;
     /// The folder joined with `name`.
     virtual std::string PathOf(const std::string& name) const = 0;
+    /// Something is there under `name` (or it cannot be told that nothing is).
     virtual bool Exists(const std::string& name) const = 0;
-    /// The whole file, or nullopt (with the reason in `error`) when it cannot be read.
+    /// The whole file, or nullopt (with the reason in `error`) when it cannot be read: only a
+    /// regular file of bounded size is read, and reading never waits for a writer.
     virtual std::optional<std::string> Read(const std::string& name, std::string* error = nullptr) const = 0;
     /// Writes the whole file, replacing it, and flushes it to the device before returning.
     virtual StorageResult Write(const std::string& name, const std::string& text) = 0;
