@@ -1,6 +1,6 @@
 // The rest of the station: the cash-desk group with its reward behaviours, the music, the
-// tutorial arrow over the first pump, and two pieces that have no behaviour yet: the lift's
-// air machine and wheel stations (built hidden) and the station cat (its shape and its spot).
+// tutorial arrow over the first pump, the lift's air machine and wheel stations (built hidden, no
+// behaviour yet) and the station cat with its walk.
 
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/Toggle.h"
+#include "service/kedi.h"
 #include "station/BuildHelpers.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
@@ -73,13 +74,23 @@ void BuildLiftStations(Scene& scene, Station& st) {
     }
 }
 
+// A cat a player can pick out from the camera's height: body, head with ears, a raised tail. It
+// faces its own -z; `kedi` walks it to its target.
 void BuildCat(Scene& scene, Station& st) {
     GameObject* cat = PlaceAt(scene, nullptr, "Cat", st.data.cat, 0.0f);
-    AddPart(scene, cat, "Body", MeshShape::Capsule, Vec3(0.5f, 0.5f, 1.0f), Look::Cat,
-            Vec3(0.0f, 0.3f, 0.0f));
-    AddPart(scene, cat, "Head", MeshShape::Sphere, Vec3(0.35f), Look::Cat,
-            Vec3(0.0f, 0.55f, -0.55f));
-    PlaceAt(scene, nullptr, "CatTarget", st.data.catTarget, 0.0f);
+    AddPart(scene, cat, "Body", MeshShape::Capsule, Vec3(0.7f, 0.6f, 1.5f), Look::Cat,
+            Vec3(0.0f, 0.45f, 0.0f));
+    GameObject* head = AddPart(scene, cat, "Head", MeshShape::Sphere, Vec3(0.6f), Look::Cat,
+                               Vec3(0.0f, 0.85f, -0.8f));
+    for (float side : {-1.0f, 1.0f})
+        AddPart(scene, head, side < 0 ? "EarLeft" : "EarRight", MeshShape::Cone,
+                Vec3(0.2f, 0.3f, 0.2f), Look::Cat, Vec3(side * 0.17f, 0.32f, 0.0f));
+    GameObject* tail = AddPart(scene, cat, "Tail", MeshShape::Cylinder, Vec3(0.15f, 0.9f, 0.15f),
+                               Look::Cat, Vec3(0.0f, 0.9f, 0.8f));
+    tail->transform().localRotation = Euler(Vec3(25.0f, 0.0f, 0.0f));
+    GameObject* target = PlaceAt(scene, nullptr, "CatTarget", st.data.catTarget, 0.0f);
+    st.cat = cat->AddComponent<kedi>();
+    st.cat->hedef = &target->transform();
 }
 
 // The music loop plays while this object is active; the settings' music switch turns it off. It

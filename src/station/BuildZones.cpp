@@ -37,6 +37,10 @@ constexpr float kSquareZ = 0.2f;
 constexpr float kProgressScale = 0.1f;
 constexpr float kPostHeight = 3.2f;
 constexpr int kCoinFlowCount = 4;
+// Workers are about the attendant's size and walk a little slower.
+constexpr float kWorkerRadius = 0.4f;
+constexpr float kWorkerHeight = 1.8f;
+constexpr float kWorkerSpeed = 6.0f;
 
 WorldLabel* ZoneLabel(Scene& scene, GameObject* zone, const std::string& name, const Vec3& local,
                       float size, const Color& c) {
@@ -74,11 +78,15 @@ void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
         {padObj, post, z.price->gameObject(), z.title->gameObject()}, z.price, z.cameraPoint};
 }
 
+// The worker stands in its area's "Opened" part, under an area frame at the world's origin, so
+// that its local x and z are its world x and z (its idle timer compares them exactly with its
+// waiting spots'). Children: 0 the figure, 1 the sleep bubble, then the nozzle in hand and the
+// "aicalisan" trigger. A solid capsule on the worker's own body lets the attendant bump it.
 GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {
-    GameObject* worker = scene.CreateObject(def.name, area.body);
+    GameObject* worker = scene.CreateObject(def.name, area.opened);
     worker->transform().SetPosition(def.position);
-    AddPart(scene, worker, "Figure", MeshShape::Capsule, Vec3(0.9f, 1.8f, 0.7f), Look::Worker,
-            Vec3(0.0f, 0.9f, 0.0f));  // child 0
+    GameObject* figure = AddPart(scene, worker, "Figure", MeshShape::Capsule,
+                                 Vec3(0.9f, 1.8f, 0.7f), Look::Worker, Vec3(0.0f, 0.9f, 0.0f));
     AddPart(scene, worker, "SleepBubble", MeshShape::Sphere, Vec3(0.8f), Look::MoodSad,
             Vec3(0.0f, 2.8f, 0.0f), false);  // child 1
     GameObject* hand = scene.CreateObject("NozzleInHand", worker, false);
@@ -89,15 +97,24 @@ GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {
     trigger->tag = "aicalisan";
     auto* capsule = trigger->AddComponent<CapsuleCollider>();
     capsule->isTrigger = true;
-    capsule->radius = 0.4f;
-    capsule->height = 1.8f;
-    capsule->center = Vec3(0.0f, 0.9f, 0.0f);
+    capsule->radius = kWorkerRadius;
+    capsule->height = kWorkerHeight;
+    capsule->center = Vec3(0.0f, kWorkerHeight * 0.5f, 0.0f);
+    auto* solid = worker->AddComponent<CapsuleCollider>();
+    solid->radius = kWorkerRadius;
+    solid->height = kWorkerHeight;
+    solid->center = Vec3(0.0f, kWorkerHeight * 0.5f, 0.0f);
     worker->AddComponent<Rigidbody>()->isKinematic = true;
     auto* agent = worker->AddComponent<NavAgent>();
-    agent->speed = 6.0f;
+    agent->speed = kWorkerSpeed;
+    agent->radius = kWorkerRadius;
     auto* ai = worker->AddComponent<aiscript>();
     ai->agent = agent;
     ai->pompa = holder;
+    ai->pompaci = def.role == "pompaci";
+    ai->yikamaci = def.role == "yikamaci";
+    ai->anim = figure->AddComponent<Animator>();
+    ai->anim->defaultState = "Idle";
     return worker;
 }
 
@@ -126,10 +143,15 @@ AreaRef FindArea(Scene& scene, Station& st, const std::string& name, GameObject*
     if (name == "wash") return {st.wash.area, nullptr};
     for (const WorkerDef& w : st.data.workers) {
         if (w.name != name) continue;
-        AreaParts area = MakeArea(scene, workers, w.name + ".Area", w.position, 0.0f, false);
+        AreaParts area = MakeArea(scene, workers, w.name + ".Area", Vec3(0.0f), 0.0f, false);
         GameObject* worker = BuildWorker(scene, w, area);
         GameObject* spot1 = PlaceAt(scene, workers, w.name + ".WaitingArea", w.waitingArea);
-        GameObject* spot2 = PlaceAt(scene, workers, w.name + ".WaitingArea2", w.waitingArea2);
+        GameObject* spot2 = w.role == "pompaci"
+                                ? PlaceAt(scene, workers, w.name + ".WaitingArea2", w.waitingArea2)
+                                : nullptr;
+        auto* ai = worker->GetComponent<aiscript>();
+        ai->waitingArea = &spot1->transform();
+        if (spot2) ai->waitingarea2 = &spot2->transform();
         st.workers.push_back(
             {w.name, w.role, worker, worker->GetComponent<aiscript>(), spot1, spot2});
         return {area, nullptr};
@@ -164,6 +186,7 @@ void BuildZones(Scene& scene, Station& st) {
         z.ac->benzin = area.slot;
         for (StationSlot& slot : st.slots)
             if (slot.slot == area.slot && area.slot) slot.zone = static_cast<int>(i);
+        if (def.opens == "wash") st.wash.zone = static_cast<int>(i);
         st.zones.push_back(z);
     }
 }

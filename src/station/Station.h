@@ -28,6 +28,7 @@ namespace fc {
 
 class AdManager;
 class AnalyticsBootstrap;
+class Animator;
 class BenzinlikAc;
 class Button;
 class CamSettings;
@@ -46,6 +47,7 @@ class Loading;
 class MultiObjectMarker;
 class NotificationmanagerA;
 class NavSystem;
+class ParticleEffect;
 class PhysicsWorld;
 class PushNotification;
 class RewardOffers;
@@ -53,9 +55,11 @@ class Scene;
 class Toggle;
 class UIScript;
 class Wash;
+class WashButton;
 class WashOnay;
 class WorldLabel;
 class aiscript;
+class kedi;
 class benzin;
 class takecoin;
 
@@ -125,6 +129,18 @@ struct StationWash {
     GameObject* yikamaodeme = nullptr;
     /// The wash's scenery (`benzinlikmesh` of its zone).
     AreaParts area;
+    /// The confirmation prompt (on the confirmation zone) and the button prompt (on the button
+    /// zone), each carrying its mood clock.
+    GameObject* confirmPrompt = nullptr;
+    GameObject* buttonPrompt = nullptr;
+    /// The button zone's behaviour.
+    WashButton* buttonZone = nullptr;
+    /// The wash machine's animator (on the bay), whose run state ends a run.
+    Animator* machine = nullptr;
+    /// The bay's own mood bubble.
+    ParticleEffect* bayMood = nullptr;
+    /// Index of the expansion zone that opens the wash.
+    int zone = -1;
 };
 
 /// A hired worker as built (inside its area, so it joins when the area opens).
@@ -258,6 +274,8 @@ struct Station {
     std::vector<StationZone> zones;
     /// The hired workers, in file order.
     std::vector<StationWorker> workers;
+    /// The station cat.
+    fc::kedi* cat = nullptr;
     /// Walls and kerbs that cars must never touch.
     std::vector<GameObject*> walls;
 

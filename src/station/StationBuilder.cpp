@@ -6,13 +6,17 @@
 #include "core/LocalSaveManager.h"
 #include "core/takecoin.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/TextLabel.h"
 #include "service/Fuel.h"
 #include "service/InteractPomp.h"
+#include "service/Wash.h"
+#include "service/WashButton.h"
 #include "service/WashOnay.h"
+#include "service/aiscript.h"
 #include "service/benzin.h"
 #include "station/MenuParts.h"
 #include "station/Station.h"
@@ -47,8 +51,9 @@ void WireInterface(Station& st) {
     st.language->texts = ui.texts;
 }
 
-// Each pump knows the pump worker nearest to it (the one that may have chosen it); the wash knows
-// its washer.
+// Each pump knows the pump worker nearest to it (the one that may have chosen it), and each pump
+// worker's targets are the zones of the pumps it has so, in slot order: the pumps are shared out
+// between the workers by where they stand. The washer serves the two wash prompts.
 void WireWorkers(Station& st) {
     for (StationSlot& s : st.slots) {
         if (!s.pump) continue;
@@ -62,9 +67,18 @@ void WireWorkers(Station& st) {
                 s.pump->aiscript = w.ai;
             }
         }
+        if (s.pump->aiscript && s.interact)
+            s.pump->aiscript->targets.push_back(&s.interact->transform());
     }
-    for (const StationWorker& w : st.workers)
-        if (w.role == "yikamaci") st.wash.onay->ais = w.ai;
+    StationWash& wash = st.wash;
+    for (const StationWorker& w : st.workers) {
+        w.ai->cam = st.attendant.camera ? st.attendant.camera->gameObject() : nullptr;
+        if (w.role != "yikamaci") continue;
+        wash.onay->ais = w.ai;
+        wash.wash->ais = w.ai;
+        wash.buttonZone->ais = w.ai;
+        w.ai->targets = {&wash.confirmPrompt->transform(), &wash.buttonPrompt->transform()};
+    }
 }
 
 void WireServices(Station& st) {
@@ -75,6 +89,7 @@ void WireServices(Station& st) {
             if (auto* fuel = s.fuelPoint->GetComponent<Fuel>()) fuel->habtictoggle = st.ui.haptics;
     }
     st.wash.coins->coinAnimParent = st.ui.coinEffects;
+    st.wash.buttonZone->habtictoggle = st.ui.haptics;
     st.save->benzin = st.SlotBehaviours();
     st.save->wash = st.wash.wash;
     for (StationZone& z : st.zones)
