@@ -7,6 +7,7 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/InvariantMonitor.h"
+#include "app/autopilot/WorkerTally.h"
 #include "core/GameManager.h"
 #include "platform/scene/Scene.h"
 #include "station/Station.h"
@@ -40,6 +41,7 @@ bool HeadlessSession::Start(std::string* error) {
     scene_->Begin();
     monitor_ = std::make_unique<InvariantMonitor>(*scene_, *station_);
     monitor_->Baseline();
+    workers_ = std::make_unique<WorkerTally>(*station_);
     if (options_.autopilot)
         autopilot_ =
             std::make_unique<Autopilot>(*station_, platform_.ads, *monitor_, options_.seed);
@@ -54,6 +56,7 @@ uint64_t HeadlessSession::Run(double seconds,
     if (autopilot_ && frames_ == 0) autopilot_->Step();
     loop_.afterFrame = [this, &progress](uint64_t) {
         monitor_->Check();
+        workers_->Observe();
         if (autopilot_) autopilot_->Step();
         ++frames_;
         if (progress && frames_ % kProgressFrames == 0) progress(Report());
@@ -81,6 +84,7 @@ RunReport HeadlessSession::Report() const {
     const CoinLedger& ledger = monitor_->ledger();
     r.served = {ledger.served("fuel"), ledger.served("charge"), ledger.served("tyre"),
                 ledger.served("wash")};
+    r.workers = workers_->counts();
     r.carsWaiting = monitor_->carsWaiting();
     r.unitsLaid = ledger.unitsLaid();
     r.unitsCollected = ledger.unitsCollected();

@@ -23,6 +23,7 @@ namespace fc {
 
 class Autopilot;
 class InvariantMonitor;
+class WorkerTally;
 class Scene;
 struct Station;
 
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<Station> station_;
     std::unique_ptr<InvariantMonitor> monitor_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<WorkerTally> workers_;
     HeadlessLoop loop_;
     uint64_t frames_ = 0;
     double wallSeconds_ = 0;

@@ -25,6 +25,11 @@ std::string ReportJson(const RunReport& r) {
                    {"charge", r.served.charge},
                    {"tyre", r.served.tyre},
                    {"wash", r.served.wash}};
+    j["workers"] = {{"fuel", r.workers.fuel},
+                    {"washConfirm", r.workers.washConfirm},
+                    {"washButton", r.workers.washButton},
+                    {"slept", r.workers.slept},
+                    {"woken", r.workers.woken}};
     j["carsWaiting"] = r.carsWaiting;
     j["coinUnits"] = {{"laid", r.unitsLaid}, {"collected", r.unitsCollected}};
     j["coinsCredited"] = {{"balance", r.credited.coin},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/autopilot/InvariantMonitor.h"
+#include "app/autopilot/WorkerTally.h"
 
 namespace fc {
 
@@ -27,6 +28,8 @@ struct RunReport {
     int coin = 0;
     int fund = 0;
     ServedCounts served;
+    /// What the hired workers did.
+    WorkerCounts workers;
     int carsWaiting = 0;
     long unitsLaid = 0;
     long unitsCollected = 0;

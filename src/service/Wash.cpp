@@ -44,8 +44,9 @@ void Wash::Dur() {
     if (!car) return;
     scene()
         .tweens()
-        .Float([car] { return car->moveSpeed; }, [car](float v) { car->moveSpeed = v; }, 0.0f,
-               kStopSeconds)
+        .Float(
+            car->gameObject(), [car] { return car->moveSpeed; },
+            [car](float v) { car->moveSpeed = v; }, 0.0f, kStopSeconds)
         .OnComplete([this, car] {
             // The run may have ended meanwhile (a restore, a reset): only the car still here.
             if (cm != car) return;

@@ -90,8 +90,9 @@ void WashButton::StartRun(CarMovement& car) {
     CarMovement* c = &car;
     scene()
         .tweens()
-        .Float([c] { return c->fillAmount; }, [c](float v) { c->fillAmount = v; }, 1.0f,
-               kRunSeconds)
+        .Float(
+            c->gameObject(), [c] { return c->fillAmount; }, [c](float v) { c->fillAmount = v; },
+            1.0f, kRunSeconds)
         .SetTarget(&c->fillAmount)
         .SetEase(Ease::Linear)
         .OnComplete([this, c] { Flash(c); });

@@ -44,8 +44,9 @@ void WashOnay::OnTriggerEnter(Collider& other) {
 void WashOnay::OnTriggerStay(Collider& other) {
     if (CarMovement* car = CarOf(other)) {
         // A car that came while another was registered is taken up once it stands at the
-        // wait point (the one let in drives on, so it is never taken again).
-        if (!cm && car->hareketsiz && car->yikaticak == ServiceKind::Wash &&
+        // wait point, not while it waits in line behind (the one let in drives on, so it is
+        // never taken again).
+        if (!cm && car->hareketsiz && !car->onudolu && car->yikaticak == ServiceKind::Wash &&
             (!wash || wash->cm != car))
             Register(*car);
         return;
@@ -100,11 +101,21 @@ void WashOnay::SendWasherBack() {
 void WashOnay::OpenBarrier() {
     if (!bariyer) return;
     scene().tweens().Kill(bariyer);
-    scene().tweens().LocalRotate(bariyer, kOpen, kBarrierSeconds);
+    opening_ = true;
+    closeAfter_ = false;
+    scene().tweens().LocalRotate(bariyer, kOpen, kBarrierSeconds).OnComplete([this] {
+        opening_ = false;
+        if (closeAfter_) CloseBarrier();
+    });
 }
 
 void WashOnay::CloseBarrier() {
     if (!bariyer) return;
+    // The car is let in under the rising arm: it comes down once it is all the way up.
+    if (opening_) {
+        closeAfter_ = true;
+        return;
+    }
     scene().tweens().Kill(bariyer);
     scene().tweens().LocalRotate(bariyer, kClosed, kBarrierSeconds);
 }

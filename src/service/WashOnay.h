@@ -42,7 +42,7 @@ public:
 
     /// Swings the barrier arm up.
     void OpenBarrier();
-    /// Swings the barrier arm down.
+    /// Swings the barrier arm down (once it is up, when it is still rising).
     void CloseBarrier();
 
 private:
@@ -52,6 +52,9 @@ private:
     void SendWasherBack();
     CarMovement* CarOf(Collider& other) const;
     bool PromptShown() const;
+
+    bool opening_ = false;
+    bool closeAfter_ = false;
 };
 
 }  // namespace fc
