@@ -137,6 +137,9 @@ void InteractPomp::WorkerTouch(const FuelCarrier& c) {
         TakeNozzle();
         ResetZone();
         SetActive(c.hand(), true);
+        // The nozzle goes back to this pump, also when the worker was only passing through on
+        // its way to another: heading back to that one it could hang it nowhere.
+        c.worker->sectigi = &transform();
         if (pompatak) c.worker->Geldi(&pompatak->transform());
         aitakti = true;
     } else if (MayHangBack(aitakti)) {

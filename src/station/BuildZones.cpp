@@ -39,6 +39,10 @@ constexpr float kPostHeight = 3.2f;
 constexpr int kCoinFlowCount = 4;
 // Workers are about the attendant's size and walk a little slower.
 constexpr float kWorkerRadius = 0.4f;
+// The solid body is as wide as the figure, a little wider than the path the worker keeps: a
+// worker dozing at a fuel point may stand partly under the parked car's flank (the mesh does not
+// know cars), and the attendant beside the car must still be able to bump it.
+constexpr float kWorkerBodyRadius = 0.55f;
 constexpr float kWorkerHeight = 1.8f;
 constexpr float kWorkerSpeed = 6.0f;
 
@@ -101,7 +105,7 @@ GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {
     capsule->height = kWorkerHeight;
     capsule->center = Vec3(0.0f, kWorkerHeight * 0.5f, 0.0f);
     auto* solid = worker->AddComponent<CapsuleCollider>();
-    solid->radius = kWorkerRadius;
+    solid->radius = kWorkerBodyRadius;
     solid->height = kWorkerHeight;
     solid->center = Vec3(0.0f, kWorkerHeight * 0.5f, 0.0f);
     worker->AddComponent<Rigidbody>()->isKinematic = true;

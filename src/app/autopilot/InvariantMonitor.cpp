@@ -18,6 +18,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/Device.h"
 #include "platform/widgets/Image.h"
+#include "service/Fuel.h"
 #include "service/InteractPomp.h"
 #include "service/Wash.h"
 #include "service/WashOnay.h"
@@ -205,8 +206,13 @@ void InvariantMonitor::CheckScreen(float dt) {
 
 void InvariantMonitor::CheckSlots() {
     for (int i = 0; i < kSlotCount; ++i) {
-        const benzin* s = station_.slots[static_cast<size_t>(i)].slot;
+        const StationSlot& slot = station_.slots[static_cast<size_t>(i)];
+        const benzin* s = slot.slot;
         if (!s || !s->dolu) continue;
+        // Its car has left; the slot stays held until the nozzle is hung back, and the car may
+        // be on its next trip meanwhile.
+        const Fuel* point = slot.pump ? slot.pump->fuel() : nullptr;
+        if (point && point->takepompa) continue;
         if (!s->car) {
             Report(fmt::format("slot-empty-{}", i), fmt::format("slot {} is taken by no car", i));
             continue;

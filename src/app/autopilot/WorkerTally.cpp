@@ -13,8 +13,16 @@ namespace fc {
 
 namespace {
 
+// Carriers reach a zone with the edge of their capsule: within this much of its box counts.
+constexpr float kReach = 0.7f;
+
 bool Shown(const GameObject* o) {
     return o && o->activeInHierarchy();
+}
+
+bool Reaches(const GameObject* zone, const Vec3& p) {
+    const Vec3 q = StandPoint(zone, p, 0.0f);
+    return glm::length(Vec2(p.x - q.x, p.z - q.z)) <= kReach;
 }
 
 }  // namespace
@@ -43,9 +51,9 @@ void WorkerTally::ObservePumps() {
 
 bool WorkerTally::WasherDid(const GameObject* obj) const {
     // The one standing in the zone when its prompt went did it; the attendant goes first.
-    if (InsideTrigger(obj, st_.attendant.root->transform().position())) return false;
+    if (Reaches(obj, st_.attendant.root->transform().position())) return false;
     for (const aiscript* w : workers_)
-        if (w->yikamaci && Shown(w->gameObject()) && InsideTrigger(obj, w->transform().position()))
+        if (w->yikamaci && Shown(w->gameObject()) && Reaches(obj, w->transform().position()))
             return true;
     return false;
 }
