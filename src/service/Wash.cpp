@@ -15,7 +15,6 @@ namespace fc {
 namespace {
 
 constexpr const char* kCarTag = "cardis";
-constexpr int kCapDisplay = 2;
 constexpr size_t kWashIcon = 2;
 constexpr float kPulseSeconds = 1.0f;
 // Where the progress display rests on the fuel cap between runs.
@@ -87,7 +86,7 @@ void Wash::Bitti() {
 }
 
 void Wash::ResetCar(CarMovement& car) {
-    GameObject* display = car.kapak ? car.kapak->child(kCapDisplay) : nullptr;
+    GameObject* display = car.kapakParts.display;
     if (display) display->transform().localPosition = kDisplayRest;
     scene().tweens().Kill(&car.fillAmount);
     car.fillAmount = 0.0f;

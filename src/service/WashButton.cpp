@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kPlayerTag = "Player";
 constexpr const char* kWorkerTag = "aicalisan";
-constexpr int kCapDisplay = 2;
 constexpr size_t kWashIcon = 2;
 constexpr float kFlashSeconds = 1.0f;
 // The progress display stands high over the car during a run, above the machine.
@@ -82,7 +81,7 @@ void WashButton::Contact(Collider& other, bool entered) {
 }
 
 void WashButton::StartRun(CarMovement& car) {
-    if (GameObject* display = car.kapak ? car.kapak->child(kCapDisplay) : nullptr) {
+    if (GameObject* display = car.kapakParts.display) {
         display->SetActive(true);
         display->transform().localPosition = kDisplayRunning;
     }

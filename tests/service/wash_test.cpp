@@ -97,14 +97,14 @@ TEST(WashBay, StatesFromFreeToPaidAsTheAttendantWalksThem) {
         }
         if (std::string(s.name) == "washing") {
             EXPECT_EQ(t.st.wash.machine->currentState(), WashButton::kRunState);
-            EXPECT_TRUE(car.kapak->child(2)->activeSelf()) << "progress shown during the run";
+            EXPECT_TRUE(car.kapakParts.display->activeSelf()) << "progress shown during the run";
             EXPECT_TRUE(car.fuelsprite[2]->gameObject()->activeSelf()) << "wash icon shown";
         }
     }
     // The car drove out with its gauge emptied and its display back in its place.
     EXPECT_FALSE(car.hareketsiz);
     EXPECT_EQ(car.fillAmount, 0.0f);
-    EXPECT_FALSE(car.kapak->child(2)->activeSelf());
+    EXPECT_FALSE(car.kapakParts.display->activeSelf());
     EXPECT_TRUE(t.st.gm->otoyikadi) << "no more guide arrows after the first wash";
 }
 
