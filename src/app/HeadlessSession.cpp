@@ -86,6 +86,8 @@ RunReport HeadlessSession::Report() const {
                 ledger.served("wash")};
     r.workers = workers_->counts();
     r.carsWaiting = monitor_->carsWaiting();
+    r.longestServiceWait = monitor_->longestServiceWait();
+    r.longestServiceWaitAt = monitor_->longestServiceWaitAt();
     r.unitsLaid = ledger.unitsLaid();
     r.unitsCollected = ledger.unitsCollected();
     r.credited = ledger.credited();

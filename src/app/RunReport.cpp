@@ -31,6 +31,7 @@ std::string ReportJson(const RunReport& r) {
                     {"slept", r.workers.slept},
                     {"woken", r.workers.woken}};
     j["carsWaiting"] = r.carsWaiting;
+    j["longestServiceWait"] = {{"seconds", r.longestServiceWait}, {"at", r.longestServiceWaitAt}};
     j["coinUnits"] = {{"laid", r.unitsLaid}, {"collected", r.unitsCollected}};
     j["coinsCredited"] = {{"balance", r.credited.coin},
                           {"fund", r.credited.fund},

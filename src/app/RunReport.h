@@ -31,6 +31,9 @@ struct RunReport {
     /// What the hired workers did.
     WorkerCounts workers;
     int carsWaiting = 0;
+    /// The longest stand of a customer at an opened service point, and where.
+    double longestServiceWait = 0;
+    std::string longestServiceWaitAt;
     long unitsLaid = 0;
     long unitsCollected = 0;
     CoinPair credited;

@@ -1,6 +1,7 @@
 #include "app/autopilot/Autopilot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/autopilot/StickSteer.h"
@@ -42,7 +43,27 @@ Autopilot::Autopilot(Station& station, ScriptedAds& ads, InvariantMonitor& monit
       offers_(station, ads, monitor),
       menus_(station, monitor) {}
 
+Vec3 Autopilot::BesideWorker(const Vec3& worker, const Vec3& from) const {
+    // A worker dozing at a fuel point may stand partly under the parked car's flank: walk to the
+    // free spot next to it nearest to us, then lean on towards it.
+    if (cars_.Clear(Vec2(worker.x, worker.z))) return worker;
+    for (float r = kBesideStep; r <= kBesideReach; r += kBesideStep) {
+        bool found = false;
+        Vec3 best = worker;
+        for (int k = 0; k < kBesideDirections; ++k) {
+            const float a = glm::two_pi<float>() * static_cast<float>(k) / kBesideDirections;
+            const Vec3 p = worker + Vec3(std::cos(a) * r, 0.0f, std::sin(a) * r);
+            if (!cars_.Clear(Vec2(p.x, p.z))) continue;
+            if (!found || FlatDistance(p, from) < FlatDistance(best, from)) best = p;
+            found = true;
+        }
+        if (found) return best;
+    }
+    return worker;
+}
+
 Vec3 Autopilot::Target(const Job& job, const Vec3& from) const {
+    if (job.kind == JobKind::WakeWorker) return BesideWorker(job.place, from);
     if (!job.anchor) return job.place;
     const Vec3 p = StandPoint(job.anchor, from, kInsideMargin);
     // A zone beside a parked car is entered where the car leaves room.
@@ -75,6 +96,7 @@ void Autopilot::Step() {
     }
     cars_.Refresh();
     const std::vector<Job> jobs = finder_.Find();
+    NoteAges(jobs);
     NoteDone(jobs);
     const Job& job = Choose(jobs);
     Work(job, dt);
@@ -87,7 +109,7 @@ const Job& Autopilot::Choose(const std::vector<Job>& jobs) {
     float bestCost = std::numeric_limits<float>::max();
     for (const Job& j : jobs) {
         if (Shunned(j)) continue;
-        float cost = FlatDistance(pos, Target(j, pos)) / speed + j.penalty;
+        float cost = FlatDistance(pos, Target(j, pos)) / speed + j.penalty - Age(j) * kAgeBonus;
         if (current_ && current_->SameAs(j)) {
             cost -= kKeepBonus;
             // A job held in place is finished before anything else.
@@ -110,6 +132,32 @@ const Job& Autopilot::Choose(const std::vector<Job>& jobs) {
         current_->place = best->place;
     }
     return *best;
+}
+
+namespace {
+
+// Jobs that a waiting customer asks for: they grow more urgent the longer they are shown.
+bool CustomerAsks(const Job& j) {
+    return j.kind == JobKind::TakeNozzle || j.kind == JobKind::WashConfirm ||
+           j.kind == JobKind::WashButton || j.kind == JobKind::LiftZone;
+}
+
+}  // namespace
+
+void Autopilot::NoteAges(const std::vector<Job>& jobs) {
+    std::map<const GameObject*, double> still;
+    for (const Job& j : jobs) {
+        if (!CustomerAsks(j) || !j.anchor) continue;
+        const auto it = since_.find(j.anchor);
+        still[j.anchor] = it == since_.end() ? clock_ : it->second;
+    }
+    since_ = std::move(still);
+}
+
+float Autopilot::Age(const Job& job) const {
+    if (!CustomerAsks(job) || !job.anchor) return 0.0f;
+    const auto it = since_.find(job.anchor);
+    return it == since_.end() ? 0.0f : static_cast<float>(clock_ - it->second);
 }
 
 void Autopilot::NoteDone(const std::vector<Job>& jobs) {
@@ -174,6 +222,12 @@ void Autopilot::Work(const Job& job, float dt) {
 void Autopilot::AtPlace(const Job& job, float dt) {
     reachedCurrent_ = true;
     atPlaceFor_ += dt;
+    if (job.kind == JobKind::WakeWorker) {
+        // Beside it: push on into it; its body stops us and the bump wakes it.
+        const Vec3 to = job.place - Position();
+        SetStick(Vec3(to.x, 0.0f, to.z));
+        return;
+    }
     SetStick(Vec3(0.0f));
     if (!job.reenter || atPlaceFor_ < kReenterAfter) return;
     // Standing in an enter-only trigger changed nothing: step out, then walk back in.

@@ -40,6 +40,13 @@ public:
     static constexpr float kReachLimit = 25.0f;
     /// Seconds a given-up job is left alone.
     static constexpr double kShunSeconds = 60.0;
+    /// Rings searched around a sleeping worker for a spot no car covers: step and reach.
+    static constexpr float kBesideStep = 0.2f;
+    static constexpr float kBesideReach = 1.6f;
+    static constexpr int kBesideDirections = 16;
+    /// Seconds of walking a customer's job gains for every second its prompt has been shown,
+    /// so that a far customer (the wash) is not left waiting behind a stream of near ones.
+    static constexpr float kAgeBonus = 0.25f;
 
     /// Plays `station`; ads shown by `ads` are watched and closed; rewards are announced to
     /// `monitor`; `seed` drives its own choices (never the scene's generator).
@@ -56,6 +63,9 @@ public:
 private:
     Vec3 Position() const;
     Vec3 Target(const Job& job, const Vec3& from) const;
+    Vec3 BesideWorker(const Vec3& worker, const Vec3& from) const;
+    float Age(const Job& job) const;
+    void NoteAges(const std::vector<Job>& jobs);
     void SetStick(const Vec3& worldDir);
     const Job& Choose(const std::vector<Job>& jobs);
     void NoteDone(const std::vector<Job>& jobs);
@@ -86,6 +96,8 @@ private:
     float stepOutLeft_ = 0.0f;
     Vec3 stepOutDir_{0.0f};
     std::map<std::string, long> done_;
+    /// When each customer's prompt was first seen, by its object; forgotten when it goes.
+    std::map<const GameObject*, double> since_;
 };
 
 }  // namespace fc

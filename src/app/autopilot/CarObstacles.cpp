@@ -187,13 +187,11 @@ Vec3 CarObstacles::FreePointIn(const GameObject* trigger, const Vec3& from, floa
     }
     std::stable_sort(clear.begin(), clear.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    Vec3 pick = fallback;
-    for (const auto& [d, p] : clear) {
-        if (!Walkable(Flat(p), from.y)) continue;
-        pick = p;
-        break;
-    }
-    return pick;
+    for (const auto& [d, p] : clear)
+        if (Walkable(Flat(p), from.y)) return p;
+    // The mesh keeps a walker's radius off the islands, which can close the gap between an island
+    // and a car parked close to it; a free point there is still a place to stand.
+    return clear.empty() ? fallback : clear.front().second;
 }
 
 }  // namespace fc

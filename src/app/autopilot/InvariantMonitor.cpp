@@ -14,6 +14,7 @@
 #include "core/GameReward.h"
 #include "core/kasa.h"
 #include "fmt/format.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Device.h"
@@ -280,6 +281,60 @@ bool InvariantMonitor::Excused(const CarMovement& car) const {
            InsideTrigger(w.confirm, car.gameObject()->transform().position());
 }
 
+bool InvariantMonitor::WashOpened() const {
+    const int z = station_.wash.zone;
+    if (z < 0 || z >= static_cast<int>(station_.zones.size())) return false;
+    const BenzinlikAc* ac = station_.zones[static_cast<size_t>(z)].ac;
+    return ac && station_.gm->level >= ac->nextlevel;
+}
+
+bool InvariantMonitor::ServiceWaitAt(const CarMovement& car, ServicePoint& at) const {
+    if (car.hedef && car.hedef->car == car.gameObject()) {
+        for (int i = 0; i < kSlotCount; ++i) {
+            const StationSlot& s = station_.slots[static_cast<size_t>(i)];
+            if (s.slot != car.hedef) continue;
+            at.name = fmt::format("slot {} ({})", i, SlotKindName(s.kind));
+            // A point whose zone carries nothing to serve it (a service not built yet) is
+            // not open, whatever its slot says; chargers serve by themselves.
+            at.opened = s.slot->enabled() && (!s.interact || s.interact->GetComponent<Behaviour>());
+            return true;
+        }
+    }
+    const StationWash& w = station_.wash;
+    if (w.wash && w.wash->cm == &car) {
+        at = {"the wash bay", WashOpened()};
+        return true;
+    }
+    if ((w.onay && w.onay->cm == &car) ||
+        (car.yikaticak == ServiceKind::Wash && !car.onudolu &&
+         InsideTrigger(w.confirm, car.gameObject()->transform().position()))) {
+        at = {"the wash barrier", WashOpened()};
+        return true;
+    }
+    return false;
+}
+
+void InvariantMonitor::WatchServiceWait(const CarMovement& car, CarWatch& w, bool moved, float dt) {
+    ServicePoint at;
+    if (moved || !ServiceWaitAt(car, at) || !at.opened) {
+        w.servedWait = 0;
+        w.flaggedWait = false;
+        return;
+    }
+    w.servedWait += dt;
+    if (w.servedWait > longestWait_) {
+        longestWait_ = w.servedWait;
+        longestWaitAt_ = car.gameObject()->name + " at " + at.name;
+    }
+    if (w.servedWait <= kServiceWaitLimit || w.flaggedWait) return;
+    w.flaggedWait = true;
+    const GameObject* obj = car.gameObject();
+    Report("car-waits-" + obj->name + "-" + at.name,
+           fmt::format("customer car {} (kind {}) has waited {:.0f} s at {}, which is open, "
+                       "without being served",
+                       obj->name, ServiceKindValue(car.yikaticak), kServiceWaitLimit, at.name));
+}
+
 void InvariantMonitor::CheckCars(float dt) {
     waiting_ = 0;
     for (size_t i = 0; i < station_.cars.size(); ++i) {
@@ -307,6 +362,7 @@ void InvariantMonitor::WatchCustomer(const CarMovement& car, CarWatch& w, float 
     const bool moved = glm::length(p - w.last) > kStillDistance;
     w.last = p;
     const bool excused = Excused(car);
+    WatchServiceWait(car, w, moved, dt);
     const bool served = car.hedef && car.hedef->car == car.gameObject();
     if (excused && !served && car.hareketsiz) ++waiting_;
     if (moved || excused) {

@@ -6,6 +6,8 @@
 ///  - coin counters, the fund and the level stay in range;
 ///  - a customer car that is not waiting for a slot, queued or being served does not stand still
 ///    for more than a minute;
+///  - a customer waiting at a service point the station has opened (its slot, the wash barrier,
+///    the bay) is served within a few minutes;
 ///  - no car leaves the road;
 ///  - no customer drives above cruising speed before it has reached the entrance;
 ///  - the dim panel never stays up with no popup over it (the screen would be dimmed with no
@@ -52,6 +54,10 @@ public:
     static constexpr float kCruiseSpeed = 10.0f;
     /// What a ramp may overshoot cruising speed by in a frame.
     static constexpr float kSpeedSlack = 0.5f;
+    /// Longest a customer may stand at an opened service point (its slot, the wash barrier or
+    /// bay) before it counts as stuck. With every service answering, autoplay's longest such
+    /// wait was about 60 s (a fuel customer while the attendant and workers were busy).
+    static constexpr double kServiceWaitLimit = 180.0;
     /// A customer whose centre came this close to the entrance marker has reached it.
     static constexpr float kEntranceReach = 6.0f;
     /// Seconds the dim panel may show with no popup over it (its fades take 0.2 s).
@@ -85,6 +91,9 @@ public:
     const CoinLedger& ledger() const { return *ledger_; }
     /// Cars standing in line for a slot or the wash, or at the entrance.
     int carsWaiting() const { return waiting_; }
+    /// The longest stand at an opened service point so far, in seconds, and where it was.
+    double longestServiceWait() const { return longestWait_; }
+    const std::string& longestServiceWaitAt() const { return longestWaitAt_; }
 
 private:
     struct CarWatch {
@@ -93,6 +102,14 @@ private:
         bool flaggedStill = false;
         bool flaggedOffRoad = false;
         bool reachedEntrance = false;
+        double servedWait = 0;
+        bool flaggedWait = false;
+    };
+
+    /// Where a customer waits to be served, and whether the station has opened that service.
+    struct ServicePoint {
+        std::string name;
+        bool opened = false;
     };
 
     void Report(const std::string& key, const std::string& message);
@@ -103,6 +120,9 @@ private:
     void CheckScreen(float dt);
     void WatchCustomer(const CarMovement& car, CarWatch& w, float dt);
     bool Excused(const CarMovement& car) const;
+    bool ServiceWaitAt(const CarMovement& car, ServicePoint& at) const;
+    bool WashOpened() const;
+    void WatchServiceWait(const CarMovement& car, CarWatch& w, bool moved, float dt);
     void WatchSpeed(const CarMovement& car, CarWatch& w);
     bool ReachedEntrance(const CarMovement& car) const;
     bool OnRoad(const Vec3& p) const;
@@ -121,6 +141,8 @@ private:
     std::vector<CarWatch> traffic_;
     int waiting_ = 0;
     double dimAlone_ = 0;
+    double longestWait_ = 0;
+    std::string longestWaitAt_;
 };
 
 }  // namespace fc
