@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/autopilot/InvariantMonitor.h"
 #include "cars/CarGovde.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/Log.h"
@@ -257,6 +258,32 @@ TEST(WashCoins, ContentAndAngryCustomersPayTheWashRate) {
     EXPECT_EQ(t.car(1).cg->anger, 0) << "the anger unit was paid";
     EXPECT_EQ(coinGot, 15);
     EXPECT_EQ(fundGot, 15);
+}
+
+// A wash customer nobody lets in: once the station has opened the wash, waiting past the bound
+// is a violation naming the car and the barrier; before, it is only a queue.
+TEST(WashMonitor, CustomerLeftAtTheBarrierOfAnOpenWashIsReported) {
+    for (const bool opened : {true, false}) {
+        WashWorld t;
+        if (!opened)
+            t.st.gm->level = t.st.zones[static_cast<size_t>(t.st.wash.zone)].ac->nextlevel - 1;
+        InvariantMonitor monitor(t.w.scene, t.st);
+        monitor.Baseline();
+        CarMovement& car = t.car();
+        ASSERT_TRUE(t.AtBarrier(car));
+        t.RunUntil([] { return false; }, InvariantMonitor::kServiceWaitLimit + 5.0,
+                   [&] { monitor.Check(); });
+        std::string found;
+        for (const Violation& v : monitor.violations())
+            if (v.key.rfind("car-waits-", 0) == 0) found = v.message;
+        if (opened) {
+            EXPECT_NE(found.find(car.gameObject()->name), std::string::npos) << found;
+            EXPECT_NE(found.find("the wash barrier"), std::string::npos) << found;
+            EXPECT_GE(monitor.longestServiceWait(), InvariantMonitor::kServiceWaitLimit);
+        } else {
+            EXPECT_TRUE(found.empty()) << "the wash is not open yet: " << found;
+        }
+    }
 }
 
 }  // namespace
