@@ -30,6 +30,7 @@ namespace {
 constexpr float kArrowHeight = 4.0f;
 constexpr float kBubbleHeight = 9.0f;
 constexpr float kGantryHeight = 4.6f;
+constexpr float kRoofHeight = 7.0f;
 constexpr float kBrushHeight = 3.6f;
 constexpr float kBrushWidth = 1.2f;
 // Brushes stand this far beside the car's flank (cars are 5 wide).
@@ -180,6 +181,10 @@ void BuildGantry(Scene& scene, Station& st, float northEnd, float southEnd) {
         AddAreaPart(scene, a, "Gantry", MeshShape::Box, Vec3(bay.x + 1.0f, 0.5f, 0.8f),
                     Look::WashTunnel, Vec3(0.0f, kGantryHeight, machine->restZ));
     machine->gantry = gantry;
+    for (float side : {-1.0f, 1.0f})
+        AddPart(scene, gantry, side < 0 ? "LegLeft" : "LegRight", MeshShape::Box,
+                Vec3(0.4f, kGantryHeight, 0.6f), Look::WashTunnel,
+                Vec3(side * (bay.x * 0.5f + 0.3f), -kGantryHeight * 0.5f, 0.0f));
     for (float side : {-1.0f, 1.0f}) {
         GameObject* brush =
             AddPart(scene, gantry, side < 0 ? "BrushLeft" : "BrushRight", MeshShape::Cylinder,
@@ -224,10 +229,16 @@ void BuildTunnel(Scene& scene, Station& st) {
         AddSolid(part, wall.size)->center = Vec3(0.0f);
         northEnd = std::max(northEnd, local.z + wall.size.z * 0.5f);
         southEnd = std::min(southEnd, local.z - wall.size.z * 0.5f);
+        // The kerb walls are low, so that the car and the machine show; pillars at their ends
+        // carry the roof.
+        for (float end : {-0.5f, 0.5f})
+            AddAreaPart(scene, a, wall.name + ".Pillar", MeshShape::Box,
+                        Vec3(0.6f, kRoofHeight, 0.6f), Look::WashTunnel,
+                        local + Vec3(0.0f, kRoofHeight * 0.5f, end * (wall.size.z - 0.6f)));
     }
     const Vec3 bay = w.bay.size;
-    AddAreaPart(scene, a, "Roof", MeshShape::Box, Vec3(bay.x + 2.0f, 0.5f, bay.z), Look::WashRoof,
-                Vec3(0.0f, 7.0f, 0.0f));
+    AddAreaPart(scene, a, "Roof", MeshShape::Box, Vec3(bay.x + 3.0f, 0.5f, northEnd - southEnd),
+                Look::WashRoof, Vec3(0.0f, kRoofHeight, (northEnd + southEnd) * 0.5f));
     BuildGantry(scene, st, northEnd, southEnd);
     // The button post beside its zone.
     const Vec3 button = InTunnel(w, w.button.position);
