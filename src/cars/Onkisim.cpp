@@ -25,6 +25,7 @@ void Onkisim::OnTriggerEnter(Collider& other) {
         gerial = true;
         cm->onundekiaraba = obj;
     }
+    seen_.insert(&other);
     cm->hareketsiz = true;
     cm->onudolu = true;
 }
@@ -50,6 +51,18 @@ void Onkisim::OnTriggerExit(Collider& other) {
     GameObject* obj = other.gameObject();
     if (!cm || !(IsCar(obj) || IsPlayer(obj))) return;
     if (IsCar(obj)) cm->onundekiaraba = nullptr;
+    seen_.erase(&other);
+    cm->onudolu = false;
+    cm->hareketlenicek = true;
+    cm->hareketsiz = false;
+}
+
+void Onkisim::OnDisable() {
+    const bool sawSomeone = !seen_.empty();
+    seen_.clear();
+    // A car going back to its pool keeps its flags as they are.
+    if (!sawSomeone || !cm || !cm->gameObject()->activeInHierarchy()) return;
+    cm->onundekiaraba = nullptr;
     cm->onudolu = false;
     cm->hareketlenicek = true;
     cm->hareketsiz = false;

@@ -8,6 +8,7 @@
 /// delayed `AA`, so overlapping pushes never leave a box shifted.
 
 #include <deque>
+#include <set>
 
 #include "platform/scene/Behaviour.h"
 
@@ -33,6 +34,9 @@ public:
     void OnTriggerStay(Collider& other) override;
     /// The way is clear: the car starts again.
     void OnTriggerExit(Collider& other) override;
+    /// Switched off while it sees someone (at a slot's markers, at the wash barrier): no exit
+    /// will come, so the car is let go as an exit would, or it would stand there for ever.
+    void OnDisable() override;
 
     /// Takes back the oldest pending push (z of the box centre minus 1).
     void AA();
@@ -44,6 +48,8 @@ private:
     void PushBack(BoxCollider* box);
     // Boxes pushed and not yet taken back, oldest first (every push waits the same time).
     std::deque<BoxCollider*> pushed_;
+    // Cars and the attendant inside the sensor now.
+    std::set<const Collider*> seen_;
 };
 
 }  // namespace fc

@@ -40,6 +40,26 @@ struct SensorWorld {
     }
 };
 
+// A sensor switched off while the attendant stands in front (a slot's marker does it) gets no
+// exit: the car must be let go all the same, not stand there for ever. A car that goes back to
+// its pool keeps its flags.
+TEST(FrontSensor, SwitchedOffWhileBlockedLetsTheCarGo) {
+    SensorWorld s(2);
+    CarMovement& m = s.Car(0);
+    s.Sensor(0).OnTriggerEnter(*s.attendant);
+    ASSERT_TRUE(m.hareketsiz);
+    m.onkisim->SetActive(false);
+    EXPECT_FALSE(m.hareketsiz);
+    EXPECT_FALSE(m.onudolu);
+    EXPECT_TRUE(m.hareketlenicek);
+    CarMovement& pooled = s.Car(1);
+    s.Sensor(1).OnTriggerEnter(*s.attendant);
+    pooled.hareketlenicek = false;
+    s.cars[1]->root->SetActive(false);
+    EXPECT_TRUE(pooled.hareketsiz) << "flags kept for the next trip";
+    EXPECT_FALSE(pooled.hareketlenicek);
+}
+
 TEST(FrontSensor, AttendantInFrontStopsTheCarAndLeavingLetsItAccelerate) {
     SensorWorld s(1);
     CarMovement& m = s.Car(0);

@@ -41,7 +41,7 @@ TEST(WashEndToEnd, BuysTheWashAndServesThreeWashCustomersToTheCoin) {
     const Vec3 at = data.attendant.position;
     dir.Write("saveData.json",
               "{\"coin\": " + std::to_string(kStartCoins) +
-                  ", \"level\": 2, \"pompatakti\": true, \"totalreduc\": " +
+                  ", \"level\": 2, \"pompatakti\": true, \"oyladi\": true, \"totalreduc\": " +
                   std::to_string(data.zones[2].price) +
                   ", \"kareposy\": -62.9, \"steptime\": 0, \"positionX\": " + std::to_string(at.x) +
                   ", \"positionY\": " + std::to_string(at.y) +
@@ -92,7 +92,8 @@ TEST(WashEndToEnd, BuysTheWashAndServesThreeWashCustomersToTheCoin) {
         EXPECT_EQ(p.coin, rate * p.units - rate / 2 * p.anger);
         EXPECT_EQ(p.fund, rate / 2 * p.anger);
     }
-    // Balance and fund are the start money and the fares, less the zones bought.
+    // Balance and fund are the start money and the fares, less the zones bought (the save has
+    // rated the game, so no rate-us reward comes in between).
     EXPECT_EQ(st.gm->Coin(), kStartCoins + watch.creditedCoin() - watch.zonePaid());
     EXPECT_EQ(st.gm->Angerpara(), watch.creditedFund());
     EXPECT_GE(watch.zonePaid(), st.data.zones[2].price);

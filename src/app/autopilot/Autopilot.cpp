@@ -138,8 +138,9 @@ namespace {
 
 // Jobs that a waiting customer asks for: they grow more urgent the longer they are shown.
 bool CustomerAsks(const Job& j) {
-    return j.kind == JobKind::TakeNozzle || j.kind == JobKind::WashConfirm ||
-           j.kind == JobKind::WashButton || j.kind == JobKind::LiftZone;
+    return j.kind == JobKind::TakeNozzle || j.kind == JobKind::TakeOutNozzle ||
+           j.kind == JobKind::WashConfirm || j.kind == JobKind::WashButton ||
+           j.kind == JobKind::LiftZone;
 }
 
 }  // namespace
