@@ -7,6 +7,7 @@
 #include "service/FuelFixture.h"
 #include "service/InteractPomp.h"
 #include "service/WashFixture.h"
+#include "service/kedi.h"
 
 namespace fc {
 namespace {
@@ -97,6 +98,24 @@ TEST(Worker, KeepsItsPumpWhileBringingTheNozzleBack) {
     ASSERT_FALSE(w.pump(0).parts.interact->bulunabilir);
     w.Run(0.5f);
     EXPECT_EQ(ai.sectigi, &w.pump(0).parts.zone->transform());
+}
+
+// The cat sits for 15 s, then walks to its target in a straight line over 15 s, facing it.
+TEST(Cat, WaitsThenWalksToItsTarget) {
+    WashWorld t;
+    GameObject* cat = t.st.cat->gameObject();
+    const Vec3 from = cat->transform().position();
+    const Vec3 to = t.st.cat->hedef->position();
+    t.w.Run(kedi::kWaitSeconds - 0.5f);
+    EXPECT_EQ(cat->transform().position(), from) << "still sitting";
+    t.w.Run(0.5f + kedi::kWalkSeconds * 0.5f);
+    const Vec3 half = cat->transform().position();
+    EXPECT_NEAR(glm::distance(half, (from + to) * 0.5f), 0.0f, 0.5f) << "halfway, on the line";
+    const Vec3 head = cat->transform().TransformPoint(Vec3(0.0f, 0.0f, -1.0f)) - half;
+    EXPECT_GT(glm::dot(glm::normalize(Vec3(head.x, 0, head.z)), glm::normalize(to - from)), 0.99f)
+        << "it faces where it walks";
+    t.w.Run(kedi::kWalkSeconds * 0.5f + 0.1f);
+    EXPECT_NEAR(glm::distance(cat->transform().position(), to), 0.0f, 1e-3f);
 }
 
 }  // namespace
