@@ -56,7 +56,7 @@ public:
     static constexpr float kSpeedSlack = 0.5f;
     /// Longest a customer may stand at an opened service point (its slot, the wash barrier or
     /// bay) before it counts as stuck. With every service answering, the longest such waits in
-    /// 40-minute autoplays (seeds 1 to 6) were 94 to 160 s, at the far pumps of a busy station.
+    /// 40-minute autoplays (seeds 1 to 6) were at most 160 s, at the far pumps of a busy station.
     static constexpr double kServiceWaitLimit = 240.0;
     /// A customer whose centre came this close to the entrance marker has reached it.
     static constexpr float kEntranceReach = 6.0f;

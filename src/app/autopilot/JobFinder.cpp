@@ -187,8 +187,10 @@ void JobFinder::ZoneJobs(std::vector<Job>& out) const {
         const StationZone& zone = st_.zones[z];
         if (!Shown(zone.root) || !zone.price || !Shown(zone.price->gameObject())) continue;
         const int price = ZonePrice(static_cast<int>(z));
-        // Only a zone the balance pays in full: a half-paid zone leaves nothing for later.
-        if (price <= 0 || balance < price) continue;
+        // Only a zone the balance pays in full: a half-paid zone leaves nothing for later. A
+        // zone paid off but still shown has its progress square still climbing: stay until it
+        // opens, or it never does.
+        if (price < 0 || balance < price) continue;
         Job j = Make(JobKind::BuyZone, static_cast<int>(z), zone.root, kBuy);
         j.hold = true;
         j.reenter = false;
