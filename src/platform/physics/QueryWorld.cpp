@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "platform/physics/BulletShapes.h"
@@ -61,8 +60,10 @@ QueryWorld::QueryWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
-      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(),
-                                                config_.get())) {}
+      world_(
+          std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
+    world_->getPairCache()->setOverlapFilterCallback(&filter_);
+}
 
 QueryWorld::~QueryWorld() {
     for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
@@ -74,6 +75,7 @@ void QueryWorld::Add(ColliderProxy& p) {
     obj.setCollisionShape(p.btShape.get());
     obj.setWorldTransform(ToBt(p.position, p.rotation));
     obj.setUserPointer(&p);
+    SetLayerFilter(obj, p.layerBits, p.layerMask);
     const bool body = p.body != nullptr;
     p.queryBodyGroup = body;
     world_->addCollisionObject(&obj, body ? kBodyGroup : kStaticGroup,
@@ -98,26 +100,40 @@ bool QueryWorld::SetPose(ColliderProxy& p) {
     return true;
 }
 
-void QueryWorld::CandidatePairs(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& out) {
+void QueryWorld::CandidatePairs(std::vector<CandidatePair>& out) {
     world_->computeOverlappingPairs();  // bounds were kept up to date by SetPose
-    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-        out.emplace_back(ProxyOf(a), ProxyOf(b));
+        btBroadphasePair& pair = pairs[i];
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        out.push_back({ProxyOf(a), ProxyOf(b), &pair.m_internalTmpValue});
     }
 }
 
+void QueryWorld::Neighbours(ColliderProxy& p, std::vector<ColliderProxy*>& out) {
+    struct Collect : btBroadphaseAabbCallback {
+        const LayerPairFilter* filter = nullptr;
+        btBroadphaseProxy* self = nullptr;
+        std::vector<ColliderProxy*>* out = nullptr;
+        bool process(const btBroadphaseProxy* other) override {
+            auto* proxy = const_cast<btBroadphaseProxy*>(other);
+            if (proxy == self || !filter->needBroadphaseCollision(self, proxy)) return true;
+            if (auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject))
+                out->push_back(ProxyOf(obj));
+            return true;
+        }
+    } collect;
+    collect.filter = &filter_;
+    collect.self = p.queryObject.getBroadphaseHandle();
+    collect.out = &out;
+    if (!collect.self) return;
+    broadphase_->aabbTest(collect.self->m_aabbMin, collect.self->m_aabbMax, collect);
+}
+
 bool QueryWorld::Overlapping(const ColliderProxy& a, const ColliderProxy& b) const {
-    // GJK on the shapes' cores only (no penetration depth): they overlap when the cores meet or
-    // come closer than the two margins, which are part of the shapes.
-    const btTransform& ta = a.queryObject.getWorldTransform();
-    const btTransform& tb = b.queryObject.getWorldTransform();
-    btGjkEpaSolver2::sResults result;
-    const btVector3 guess = tb.getOrigin() - ta.getOrigin();
-    if (!btGjkEpaSolver2::Distance(a.btShape.get(), ta, b.btShape.get(), tb, guess, result))
-        return true;  // cores overlap, or GJK gave up on a touching pair
-    return result.distance <= a.btShape->getMargin() + b.btShape->getMargin();
+    return ShapesOverlap(PlaceShape(a.shape, a.queryObject.getWorldTransform()),
+                         PlaceShape(b.shape, b.queryObject.getWorldTransform()));
 }
 
 bool QueryWorld::Touching(ColliderProxy& a, ColliderProxy& b, float threshold, Vec3& point,
