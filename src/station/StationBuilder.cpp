@@ -113,7 +113,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     auto st = std::make_unique<Station>();
     st->data = data;
     st->physics = scene.AddSystem(std::make_unique<PhysicsWorld>());
-    station::BuildGround(scene, *st);
+    station::BuildGround(scene, *st, options);
     station::BuildRoadMarkers(scene, *st);
     station::BuildInterface(scene, *st);
     station::BuildCore(scene, *st, options);
