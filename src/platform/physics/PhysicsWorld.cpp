@@ -156,6 +156,7 @@ void PhysicsWorld::Forget(Collider& c, bool deliver) {
     c.world_ = nullptr;
     // The collider is still alive now and gone at the next step: its owed exits go out now.
     if (deliver) Deliver(exits, &c);
+    delivery_.Forget(c.id_);
 }
 
 void PhysicsWorld::Register(Rigidbody& rb) {
@@ -376,11 +377,6 @@ void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* le
         return Known(id);
     };
     // Hooks may switch colliders off or on: resolve both sides anew for every event.
-    struct Batch {
-        ContactDelivery& d;
-        explicit Batch(ContactDelivery& delivery) : d(delivery) { d.BeginBatch(); }
-        ~Batch() { d.EndBatch(); }
-    } batch(delivery_);
     for (const ContactEvent& e : events) {
         Collider* receiver = find(e.receiver);
         Collider* other = find(e.other);
