@@ -5,6 +5,7 @@
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshFile.h"
 #include "platform/nav/NavSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "station/BuildHelpers.h"
@@ -34,11 +35,15 @@ Look SurfaceLook(SurfaceKind k) {
 }
 
 // Surfaces are drawn in file order a hair apart, so that later ones lie on top.
-void BuildSurface(Scene& scene, GameObject* parent, const SurfaceDef& s, int order) {
+// The ground is a thin solid under each surface, on its own layer: only the hose meets it.
+void BuildSurface(Scene& scene, GameObject* parent, const SurfaceDef& s, int order, int layer) {
     const float top = 0.001f * static_cast<float>(order);
     GameObject* obj = PlaceAt(scene, parent, s.name, Vec3(s.center.x, top, s.center.y), s.heading);
     AddShape(scene, obj, MeshShape::Plane, Vec3(s.size.x, kGroundThickness, s.size.y),
              SurfaceLook(s.kind));
+    obj->layer = layer;
+    AddSolid(obj, Vec3(s.size.x, kGroundThickness, s.size.y))->center =
+        Vec3(0.0f, -top - kGroundThickness * 0.5f, 0.0f);
     if (!s.dashed) return;
     // A dashed line along the middle of the longer side.
     const bool alongZ = s.size.y >= s.size.x;
@@ -112,7 +117,7 @@ void BuildGround(Scene& scene, Station& st, const StationOptions& options) {
     GameObject* ground = scene.CreateObject("Ground");
     int order = 0;
     for (const SurfaceDef& s : st.data.surfaces)
-        BuildSurface(scene, ground, s, ++order);
+        BuildSurface(scene, ground, s, ++order, st.data.layers.ground);
     GameObject* walls = scene.CreateObject("Walls");
     for (const BoxDef& w : st.data.walls) {
         GameObject* obj = PlaceBox(scene, walls, w);

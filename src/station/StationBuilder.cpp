@@ -127,6 +127,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     WireServices(*st);
     WireWorkers(*st);
     station::WireMenus(*st);
+    station::AssignLayers(*st);
     OpenBoughtAreas(*st);
     return st;
 }

@@ -16,6 +16,9 @@ namespace station {
 /// Ground surfaces, road markings, walls, buildings and the navigation mesh (the one baked
 /// with the data when it fits the station, else built now).
 void BuildGround(Scene& scene, Station& st, const StationOptions& options);
+/// Gives every collider's object the layer of its kind and the physics world the layer matrix,
+/// both from the station file's table.
+void AssignLayers(Station& st);
 /// What the station's navigation mesh is built from: walkable surfaces and obstacles.
 NavMeshBuilder StationNavInputs(const StationData& data);
 /// The route markers of the road.
