@@ -3,7 +3,8 @@
 // each with a body trigger and a front sensor, and one walking capsule crossing the lanes.
 // Physics at 50 Hz, frames at 60 Hz. Reports the frame median and 99th percentile, and the events
 // per simulated second: those a listener wants (its collider's layer pairs with the other's in
-// the game's rules) and all that were delivered, so a change that loses wanted events shows.
+// the game's rules, which the world's layer matrix holds) and all that were delivered, so a
+// change that loses wanted events shows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/LayerMatrix.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -115,6 +117,18 @@ void Listen(fc::GameObject* o, EventCounts& counts, uint32_t wants) {
     l->wants = wants;
 }
 
+// The game's rules: which layers meet.
+fc::LayerMatrix Rules() {
+    fc::LayerMatrix m;
+    for (int layer = 0; layer < 32; ++layer)
+        m.SetRow(layer, 0);
+    for (int other : {kSolids, kAttendant, kCars, kCarSensors, kZones})
+        m.Set(kAttendant, other, true);
+    for (int other : {kMarkers, kZones, kCarSensors})
+        m.Set(kCars, other, true);
+    return m;
+}
+
 void BuildStatics(fc::Scene& scene, int lanes, EventCounts& counts) {
     const float width = kLaneSpacing * static_cast<float>(std::max(lanes, kTriggerRows));
     Box(Object(scene, "ground", kGround, fc::Vec3(kLaneLength * 0.5f, -0.05f, width * 0.5f)),
@@ -174,7 +188,7 @@ void BM_ContactScene(benchmark::State& state) {
     const int lanes = (cars + kCarsPerLane - 1) / kCarsPerLane;
     EventCounts counts;
     fc::Scene scene;
-    scene.AddSystem(std::make_unique<fc::PhysicsWorld>());
+    scene.AddSystem(std::make_unique<fc::PhysicsWorld>())->SetLayerMatrix(Rules());
     BuildStatics(scene, lanes, counts);
     for (int i = 0; i < cars; ++i)
         BuildCar(scene, i, counts);
@@ -215,7 +229,7 @@ BENCHMARK(BM_ContactScene)
 void BM_StillScene(benchmark::State& state) {
     EventCounts counts;
     fc::Scene scene;
-    scene.AddSystem(std::make_unique<fc::PhysicsWorld>());
+    scene.AddSystem(std::make_unique<fc::PhysicsWorld>())->SetLayerMatrix(Rules());
     BuildStatics(scene, 1, counts);
     scene.Begin();
     for (int i = 0; i < kWarmupFrames; ++i)

@@ -388,7 +388,7 @@ void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* le
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                            uint32_t layerMask, RaycastHit& out, bool hitTriggers) const {
     const Vec3 dir = NormalizedOrZero(direction);
-    if (dir == Vec3(0.0f) || !(maxDistance > 0.0f)) return false;
+    if (dir == Vec3(0.0f) || !(maxDistance > 0.0f) || layerMask == 0) return false;
     return query_->Raycast(origin, origin + dir * maxDistance, layerMask, hitTriggers, out);
 }
 
