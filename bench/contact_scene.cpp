@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -25,7 +25,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Frames are timed in this thread's CPU time: on a shared machine the wall clock also counts
+// the time other programs held the core.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
 
 // The scene's layers, as a game would name them.
 enum Layer : int {
@@ -200,9 +206,9 @@ void BM_ContactScene(benchmark::State& state) {
     samples.reserve(kSampleFrames);
     const EventCounts before = counts;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = ThreadMicros();
         scene.Tick(kFrame);
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        const double us = ThreadMicros() - t0;
         state.SetIterationTime(us * 1e-6);
         samples.push_back(us);
     }
@@ -236,9 +242,9 @@ void BM_StillScene(benchmark::State& state) {
         scene.Tick(kFrame);
     std::vector<double> samples;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const double t0 = ThreadMicros();
         scene.Tick(kFrame);
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        const double us = ThreadMicros() - t0;
         state.SetIterationTime(us * 1e-6);
         samples.push_back(us);
     }

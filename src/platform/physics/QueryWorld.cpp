@@ -12,6 +12,11 @@ namespace fc {
 
 namespace {
 
+// The sweep-and-prune broadphase keeps pairs as things move instead of colliding trees each
+// step; it needs the world's bounds and its largest number of objects.
+const Vec3 kWorldExtent(2000.0f, 500.0f, 2000.0f);
+constexpr unsigned short kMaxColliders = 16384;
+
 constexpr int kStaticGroup = 1;
 constexpr int kBodyGroup = 2;
 
@@ -59,7 +64,8 @@ struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
 QueryWorld::QueryWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(
+          std::make_unique<btAxisSweep3>(ToBt(-kWorldExtent), ToBt(kWorldExtent), kMaxColliders)),
       world_(
           std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
@@ -71,6 +77,8 @@ QueryWorld::~QueryWorld() {
 }
 
 void QueryWorld::Add(ColliderProxy& p) {
+    // A full broadphase would overwrite its own bookkeeping: past the limit a collider stays out.
+    if (world_->getNumCollisionObjects() >= kMaxColliders - 1) return;
     btCollisionObject& obj = p.queryObject;
     obj.setCollisionShape(p.btShape.get());
     obj.setWorldTransform(ToBt(p.position, p.rotation));
@@ -96,7 +104,7 @@ bool QueryWorld::SetPose(ColliderProxy& p) {
     const btTransform& now = p.queryObject.getWorldTransform();
     if (pose.getOrigin() == now.getOrigin() && pose.getBasis() == now.getBasis()) return false;
     p.queryObject.setWorldTransform(pose);
-    world_->updateSingleAabb(&p.queryObject);
+    if (p.queryObject.getBroadphaseHandle()) world_->updateSingleAabb(&p.queryObject);
     return true;
 }
 

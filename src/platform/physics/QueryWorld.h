@@ -34,7 +34,8 @@ public:
     QueryWorld(const QueryWorld&) = delete;
     QueryWorld& operator=(const QueryWorld&) = delete;
 
-    /// Adds the collider's object with its shape, pose and group.
+    /// Adds the collider's object with its shape, pose and group; beyond 16 383 colliders it
+    /// stays out (no contacts, no ray hits).
     void Add(ColliderProxy& p);
     void Remove(ColliderProxy& p);
     /// Re-adds the object after its shape or its group (body or static) changed.
@@ -60,7 +61,7 @@ public:
 private:
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     LayerPairFilter filter_;
 };
