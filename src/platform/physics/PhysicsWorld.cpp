@@ -279,7 +279,7 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
                 ColliderProxy* lo = a->id < b->id ? a : b;
                 ColliderProxy* hi = a->id < b->id ? b : a;
                 TouchingPair pair{lo->id, hi->id, ContactKind::Collision, Vec3(0.0f), Vec3(0.0f)};
-                if (ExactTest(*lo, *hi, pair)) out.push_back(pair);
+                if (TestSolidPair(*lo, *hi, pair)) out.push_back(pair);
             }
         }
     }
@@ -329,6 +329,26 @@ bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, T
     return touching;
 }
 
+bool PhysicsWorld::TestSolidPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair) {
+    // Few pairs have a dynamic side: a short list does for their memo.
+    auto it = std::find_if(solidMemos_.begin(), solidMemos_.end(),
+                           [&](const PairMemo& m) { return m.a == a.id && m.b == b.id; });
+    if (it == solidMemos_.end()) {
+        solidMemos_.push_back(PairMemo{a.id, b.id, 0, 0, 0, false, pair});
+        it = solidMemos_.end() - 1;
+    } else if (it->versionA == a.queryVersion && it->versionB == b.queryVersion) {
+        it->step = step_;
+        pair = it->pair;
+        return it->touching;
+    }
+    it->step = step_;
+    it->versionA = a.queryVersion;
+    it->versionB = b.queryVersion;
+    it->touching = ExactTest(a, b, pair);
+    it->pair = pair;
+    return it->touching;
+}
+
 bool PhysicsWorld::ExactTest(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair) {
     // Triggers count a true overlap and need no contact point; solids may rest a hair apart.
     return pair.kind == ContactKind::Trigger
@@ -337,6 +357,7 @@ bool PhysicsWorld::ExactTest(ColliderProxy& a, ColliderProxy& b, TouchingPair& p
 }
 
 void PhysicsWorld::ForgetStalePairs() {
+    std::erase_if(solidMemos_, [this](const PairMemo& m) { return m.step != step_; });
     // Pairs that were not candidates in this step are gone from the broadphase.
     for (size_t i = 0; i < memos_.size(); ++i) {
         PairMemo& m = memos_[i];

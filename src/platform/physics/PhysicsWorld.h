@@ -100,6 +100,7 @@ private:
     void FindSolidContacts(std::vector<TouchingPair>& out);
     void FindTouchingPairs(std::vector<TouchingPair>& out);
     bool TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair);
+    bool TestSolidPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair);
     bool ExactTest(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair);
     void ForgetStalePairs();
     void Deliver(const std::vector<ContactEvent>& events, Collider* leaving);
@@ -130,6 +131,7 @@ private:
     };
     std::vector<PairMemo> memos_;
     std::vector<int> freeMemos_;
+    std::vector<PairMemo> solidMemos_;  // solid pairs met before the step
     uint64_t step_ = 0;
     uint64_t nextVersion_ = 1;    // pose and query versions, never reused
     uint64_t bodiesVersion_ = 1;  // bumped as rigid bodies come and go
