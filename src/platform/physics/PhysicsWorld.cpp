@@ -97,13 +97,15 @@ bool PhysicsWorld::ReadPose(ColliderProxy& p) {
     const PoseRead read = ReadColliderPose(p);
     if (read.chainObjects) p.bodiesVersion = 0;  // its body may be another now
     if (read.moved) p.poseVersion = nextVersion_++;
-    PlaceInQuery(p, false);
+    PlaceInQuery(p, false, false);
     return read.reread;
 }
 
-void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd) {
+void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd, bool reshape) {
     if (readd) {
         query_->Readd(p);
+    } else if (reshape) {
+        query_->Reshape(p);
     } else if (p.queryPoseVersion == p.poseVersion || !query_->SetPose(p)) {
         p.queryPoseVersion = p.poseVersion;
         return;
@@ -245,7 +247,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
         p.shape = shape;
         p.btShape = MakeBulletShape(shape);
     }
-    PlaceInQuery(p, reshaped || refiltered || (body != nullptr) != p.queryBodyGroup);
+    // A new shape keeps the object's broadphase pairs; a new group or layer filter does not.
+    PlaceInQuery(p, refiltered || (body != nullptr) != p.queryBodyGroup, reshaped);
     if (restructured) {
         AttachToSolver(p);
     } else if (!p.body && !p.trigger && p.staticPoseVersion != p.poseVersion) {

@@ -91,7 +91,7 @@ private:
     bool UpdateLayer(ColliderProxy& p);
     /// Reads the pose and moves the query object to it; true when the chain was read anew.
     bool ReadPose(ColliderProxy& p);
-    void PlaceInQuery(ColliderProxy& p, bool readd);
+    void PlaceInQuery(ColliderProxy& p, bool readd, bool reshape);
     void SyncCollider(ColliderProxy& p);
     void AttachToSolver(ColliderProxy& p);
     void DetachFromSolver(ColliderProxy& p);

@@ -99,6 +99,12 @@ void QueryWorld::Readd(ColliderProxy& p) {
     Add(p);
 }
 
+void QueryWorld::Reshape(ColliderProxy& p) {
+    p.queryObject.setCollisionShape(p.btShape.get());
+    p.queryObject.setWorldTransform(ToBt(p.position, p.rotation));
+    if (p.queryObject.getBroadphaseHandle()) world_->updateSingleAabb(&p.queryObject);
+}
+
 bool QueryWorld::SetPose(ColliderProxy& p) {
     const btTransform pose = ToBt(p.position, p.rotation);
     const btTransform& now = p.queryObject.getWorldTransform();

@@ -38,7 +38,9 @@ public:
     /// stays out (no contacts, no ray hits).
     void Add(ColliderProxy& p);
     void Remove(ColliderProxy& p);
-    /// Re-adds the object after its shape or its group (body or static) changed.
+    /// Gives the object its collider's new shape (and synced pose) in place.
+    void Reshape(ColliderProxy& p);
+    /// Re-adds the object after its group (body or static) or its layer filter changed.
     void Readd(ColliderProxy& p);
     /// Moves the object to the collider's synced pose (its bounds follow only when it moved);
     /// true when it moved.
