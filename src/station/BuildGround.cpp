@@ -35,15 +35,11 @@ Look SurfaceLook(SurfaceKind k) {
 }
 
 // Surfaces are drawn in file order a hair apart, so that later ones lie on top.
-// The ground is a thin solid under each surface, on its own layer: only the hose meets it.
-void BuildSurface(Scene& scene, GameObject* parent, const SurfaceDef& s, int order, int layer) {
+void BuildSurface(Scene& scene, GameObject* parent, const SurfaceDef& s, int order) {
     const float top = 0.001f * static_cast<float>(order);
     GameObject* obj = PlaceAt(scene, parent, s.name, Vec3(s.center.x, top, s.center.y), s.heading);
     AddShape(scene, obj, MeshShape::Plane, Vec3(s.size.x, kGroundThickness, s.size.y),
              SurfaceLook(s.kind));
-    obj->layer = layer;
-    AddSolid(obj, Vec3(s.size.x, kGroundThickness, s.size.y))->center =
-        Vec3(0.0f, -top - kGroundThickness * 0.5f, 0.0f);
     if (!s.dashed) return;
     // A dashed line along the middle of the longer side.
     const bool alongZ = s.size.y >= s.size.x;
@@ -70,6 +66,27 @@ NavBox ToNav(const BoxDef& b) {
 // gaps between islands open while building the whole forecourt in a fraction of the time and
 // memory a finer grid takes.
 constexpr float kNavCellSize = 0.3f;
+
+// One thin solid under every surface, on its own layer: only the hose's rays meet it.
+void BuildGroundSolid(Scene& scene, GameObject* parent, const Station& st) {
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (const SurfaceDef& s : st.data.surfaces) {
+        NavBox box;
+        box.center = Vec3(s.center.x, 0.0f, s.center.y);
+        box.size = Vec3(s.size.x, 0.0f, s.size.y);
+        box.yaw = s.heading;
+        for (const Vec3& c : NavBoxFootprint(box, 0.0f)) {
+            lo = glm::min(lo, Vec2(c.x, c.z));
+            hi = glm::max(hi, Vec2(c.x, c.z));
+        }
+    }
+    if (lo.x > hi.x) return;
+    GameObject* obj = scene.CreateObject("GroundSolid", parent);
+    obj->layer = st.data.layers.ground;
+    obj->transform().localPosition = Vec3((lo.x + hi.x) * 0.5f, 0.0f, (lo.y + hi.y) * 0.5f);
+    AddSolid(obj, Vec3(hi.x - lo.x, kGroundThickness, hi.y - lo.y))->center =
+        Vec3(0.0f, -kGroundThickness * 0.5f, 0.0f);
+}
 
 }  // namespace
 
@@ -117,7 +134,8 @@ void BuildGround(Scene& scene, Station& st, const StationOptions& options) {
     GameObject* ground = scene.CreateObject("Ground");
     int order = 0;
     for (const SurfaceDef& s : st.data.surfaces)
-        BuildSurface(scene, ground, s, ++order, st.data.layers.ground);
+        BuildSurface(scene, ground, s, ++order);
+    BuildGroundSolid(scene, ground, st);
     GameObject* walls = scene.CreateObject("Walls");
     for (const BoxDef& w : st.data.walls) {
         GameObject* obj = PlaceBox(scene, walls, w);

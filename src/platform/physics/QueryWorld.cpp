@@ -2,11 +2,10 @@
 
 #include <limits>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/ShapeRaycast.h"
 
 namespace fc {
 
@@ -43,19 +42,44 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Nearest hit among the colliders on the mask's layers.
-struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
-    MaskedRay(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
-        : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
+// Nearest hit among the colliders the broadphase finds along the ray, on the mask's layers,
+// by the closed-form ray tests.
+struct NearestHit : btBroadphaseRayCallback {
+    NearestHit(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
+        : origin(from), layerMask(mask), hitTriggers(triggers) {
+        const btVector3 d = to - from;
+        length = d.length();
+        dir = d / length;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+    btVector3 origin;
+    btVector3 dir;
+    btScalar length = 0;
     uint32_t layerMask;
     bool hitTriggers;
+    const ColliderProxy* best = nullptr;
+    btScalar bestT = 0;
+    btVector3 bestNormal{0, 0, 0};
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool process(const btBroadphaseProxy* proxy) override {
         const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const ColliderProxy* p = obj ? ProxyOf(obj) : nullptr;
-        if (!p || !p->collider) return false;
-        if (p->collider->isTrigger && !hitTriggers) return false;
-        return (LayerBit(p->collider->layer()) & layerMask) != 0;
+        if (!p || !p->collider) return true;
+        if (p->collider->isTrigger && !hitTriggers) return true;
+        if ((LayerBit(p->collider->layer()) & layerMask) == 0) return true;
+        btScalar t = 0;
+        btVector3 n;
+        const btScalar reach = best ? bestT : length;
+        if (!RayHitsShape(PlaceShape(p->shape, obj->getWorldTransform()), origin, dir, reach, t, n))
+            return true;
+        best = p;
+        bestT = t;
+        bestNormal = n;
+        return true;
     }
 };
 
@@ -164,15 +188,14 @@ bool QueryWorld::Touching(ColliderProxy& a, ColliderProxy& b, float threshold, V
 
 bool QueryWorld::Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
                          RaycastHit& out) const {
-    MaskedRay ray(ToBt(from), ToBt(to), layerMask, hitTriggers);
-    ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    world_->rayTest(ToBt(from), ToBt(to), ray);
-    if (!ray.hasHit()) return false;
-    const ColliderProxy* p = ProxyOf(ray.m_collisionObject);
-    out.point = FromBt(ray.m_hitPointWorld);
-    out.normal = NormalizedOrZero(FromBt(ray.m_hitNormalWorld));
+    NearestHit ray(ToBt(from), ToBt(to), layerMask, hitTriggers);
+    if (!(ray.length > 0)) return false;
+    broadphase_->rayTest(ToBt(from), ToBt(to), ray);
+    if (!ray.best) return false;
+    out.point = FromBt(ray.origin + ray.dir * ray.bestT);
+    out.normal = NormalizedOrZero(FromBt(ray.bestNormal));
     out.distance = glm::length(out.point - from);
-    out.collider = p ? p->collider : nullptr;
+    out.collider = ray.best->collider;
     return true;
 }
 
