@@ -1,8 +1,8 @@
 #pragma once
 /// Bullet's broadphase filter with the layer matrix on top: a pair is made only when Bullet's
 /// group and mask rule allows it and each object's layer bits meet the other's layer mask.
-/// Objects carry their layer bits and mask in Bullet's user indices 2 and 3 (`SetLayerFilter`);
-/// an object that never had them set pairs on every layer. Internal to the physics layer.
+/// Objects carry their layer bits and mask in Bullet's user indices 2 and 3 (`SetLayerFilter`,
+/// which every object of the physics layer gets). Internal to the physics layer.
 
 #include <btBulletDynamicsCommon.h>
 
@@ -31,7 +31,6 @@ public:
     }
 
 private:
-    // Bullet starts user indices at -1: every bit, every layer.
     static uint32_t Bits(const btCollisionObject& o) {
         return std::bit_cast<uint32_t>(o.getUserIndex2());
     }
