@@ -11,11 +11,6 @@ namespace fc {
 
 namespace {
 
-// The sweep-and-prune broadphase keeps pairs as things move instead of colliding trees each
-// step; it needs the world's bounds and its largest number of objects.
-const Vec3 kWorldExtent(2000.0f, 500.0f, 2000.0f);
-constexpr unsigned short kMaxColliders = 16384;
-
 constexpr int kStaticGroup = 1;
 constexpr int kBodyGroup = 2;
 
@@ -83,13 +78,22 @@ struct NearestHit : btBroadphaseRayCallback {
     }
 };
 
+// A moving collider's tree volume stretches ahead by one step's motion, so a steadily moving one
+// is not taken out of the tree and put back at every step.
+constexpr btScalar kVelocityPrediction = 1.0f;
+
+std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
+    auto dbvt = std::make_unique<btDbvtBroadphase>();
+    dbvt->setVelocityPrediction(kVelocityPrediction);
+    return dbvt;
+}
+
 }  // namespace
 
 QueryWorld::QueryWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(
-          std::make_unique<btAxisSweep3>(ToBt(-kWorldExtent), ToBt(kWorldExtent), kMaxColliders)),
+      broadphase_(MakeBroadphase()),
       world_(
           std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
@@ -101,8 +105,6 @@ QueryWorld::~QueryWorld() {
 }
 
 void QueryWorld::Add(ColliderProxy& p) {
-    // A full broadphase would overwrite its own bookkeeping: past the limit a collider stays out.
-    if (world_->getNumCollisionObjects() >= kMaxColliders - 1) return;
     btCollisionObject& obj = p.queryObject;
     obj.setCollisionShape(p.btShape.get());
     obj.setWorldTransform(ToBt(p.position, p.rotation));

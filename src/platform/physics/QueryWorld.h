@@ -34,8 +34,7 @@ public:
     QueryWorld(const QueryWorld&) = delete;
     QueryWorld& operator=(const QueryWorld&) = delete;
 
-    /// Adds the collider's object with its shape, pose and group; beyond 16 383 colliders it
-    /// stays out (no contacts, no ray hits).
+    /// Adds the collider's object with its shape, pose and group.
     void Add(ColliderProxy& p);
     void Remove(ColliderProxy& p);
     /// Gives the object its collider's new shape (and synced pose) in place.
@@ -63,7 +62,7 @@ public:
 private:
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     LayerPairFilter filter_;
 };
