@@ -61,6 +61,8 @@ SolverWorld::SolverWorld()
                                                        solver_.get(), config_.get())) {
     world_->setGravity(ToBt(gravity_));
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // Moving bodies' tree volumes stretch ahead by one step, as in the query world.
+    broadphase_->setVelocityPrediction(1.0f);
     // Penetration is undone by moving bodies apart, never by giving them speed, so a body that
     // ended up inside a wall does not drift off afterwards.
     world_->getSolverInfo().m_splitImpulse = 1;
