@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshFile.h"
 #include "platform/nav/NavSystem.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "station/BuildHelpers.h"
@@ -65,38 +67,75 @@ NavBox ToNav(const BoxDef& b) {
 // memory a finer grid takes.
 constexpr float kNavCellSize = 0.3f;
 
-void BuildNavigation(Scene& scene, Station& st) {
+// One thin solid under every surface, on its own layer: only the hose's rays meet it.
+void BuildGroundSolid(Scene& scene, GameObject* parent, const Station& st) {
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (const SurfaceDef& s : st.data.surfaces) {
+        NavBox box;
+        box.center = Vec3(s.center.x, 0.0f, s.center.y);
+        box.size = Vec3(s.size.x, 0.0f, s.size.y);
+        box.yaw = s.heading;
+        for (const Vec3& c : NavBoxFootprint(box, 0.0f)) {
+            lo = glm::min(lo, Vec2(c.x, c.z));
+            hi = glm::max(hi, Vec2(c.x, c.z));
+        }
+    }
+    if (lo.x > hi.x) return;
+    GameObject* obj = scene.CreateObject("GroundSolid", parent);
+    obj->layer = st.data.layers.ground;
+    obj->transform().localPosition = Vec3((lo.x + hi.x) * 0.5f, 0.0f, (lo.y + hi.y) * 0.5f);
+    AddSolid(obj, Vec3(hi.x - lo.x, kGroundThickness, hi.y - lo.y))->center =
+        Vec3(0.0f, -kGroundThickness * 0.5f, 0.0f);
+}
+
+}  // namespace
+
+NavMeshBuilder StationNavInputs(const StationData& data) {
     NavMeshSettings settings;
     settings.cellSize = kNavCellSize;
     NavMeshBuilder nav(settings);
-    for (const SurfaceDef& s : st.data.surfaces) {
+    for (const SurfaceDef& s : data.surfaces) {
         NavBox ground;
         ground.center = Vec3(s.center.x, -kGroundThickness * 0.5f, s.center.y);
         ground.size = Vec3(s.size.x, kGroundThickness, s.size.y);
         ground.yaw = s.heading;
         nav.AddGround(ground);
     }
-    for (const BoxDef& w : st.data.walls)
+    for (const BoxDef& w : data.walls)
         nav.AddObstacle(ToNav(w));
-    for (const BoxDef& b : st.data.buildings)
+    for (const BoxDef& b : data.buildings)
         nav.AddObstacle(ToNav(b));
-    for (const SlotDef& slot : st.data.slots)
+    for (const SlotDef& slot : data.slots)
         nav.AddObstacle(ToNav(slot.equipment));
-    for (const BoxDef& w : st.data.wash.walls)
+    for (const BoxDef& w : data.wash.walls)
         nav.AddObstacle(ToNav(w));
-    std::string error;
-    auto mesh = nav.Build(&error);
-    if (!mesh) scene.services().log->Error("Station navigation mesh: " + error);
+    return nav;
+}
+
+namespace {
+
+// The mesh baked with the data when it was baked from this station; otherwise built now.
+void BuildNavigation(Scene& scene, Station& st, const std::string& bakedPath) {
+    const NavMeshBuilder nav = StationNavInputs(st.data);
+    std::string why;
+    std::unique_ptr<NavMesh> mesh = LoadNavMesh(bakedPath, nav, &why);
+    if (!mesh) {
+        scene.services().log->Warning("Station navigation mesh built at load: " + why);
+        std::string error;
+        mesh = nav.Build(&error);
+        if (!mesh) scene.services().log->Error("Station navigation mesh: " + error);
+    }
     st.nav = scene.AddSystem(std::make_unique<NavSystem>(std::move(mesh)));
 }
 
 }  // namespace
 
-void BuildGround(Scene& scene, Station& st) {
+void BuildGround(Scene& scene, Station& st, const StationOptions& options) {
     GameObject* ground = scene.CreateObject("Ground");
     int order = 0;
     for (const SurfaceDef& s : st.data.surfaces)
         BuildSurface(scene, ground, s, ++order);
+    BuildGroundSolid(scene, ground, st);
     GameObject* walls = scene.CreateObject("Walls");
     for (const BoxDef& w : st.data.walls) {
         GameObject* obj = PlaceBox(scene, walls, w);
@@ -116,7 +155,7 @@ void BuildGround(Scene& scene, Station& st) {
                 Look::CanopyTrim, Vec3(0.0f, b.size.y - 0.25f, 0.0f));
         st.walls.push_back(obj);
     }
-    BuildNavigation(scene, st);
+    BuildNavigation(scene, st, options.navMeshPath);
 }
 
 void BuildRoadMarkers(Scene& scene, Station& st) {

@@ -98,6 +98,7 @@ void BuildPump(Scene& scene, const SlotDef& def, Station& st, StationSlot& out) 
     ps.zoneSize = def.interact.size;
     ps.fuelPoint = def.fuelPoint.position;
     ps.fuelPointSize = def.fuelPoint.size;
+    ps.hoseMask = st.data.layers.HoseMask();
     PumpParts pump = MakePump(scene, a.body, out.slot, st.gm, st.ui.haptics, nullptr, ps);
     GameObject* twin = scene.CreateObject("Pump", a.ghost);
     twin->transform().localPosition = Vec3(0.0f, island.y + ps.bodySize.y * 0.5f, 0.0f);

@@ -67,6 +67,8 @@ class takecoin;
 struct StationOptions {
     /// The station file.
     std::string dataPath = FORECOURT_DATA_DIR "/station.json";
+    /// The navigation mesh baked from the station file (`forecourt_bake_nav` writes it).
+    std::string navMeshPath = FORECOURT_DATA_DIR "/station.navmesh";
     /// Device language name used instead of the device's own ("Turkish", ...), when set.
     std::optional<std::string> language;
 };

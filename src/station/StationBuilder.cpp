@@ -128,7 +128,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     auto st = std::make_unique<Station>();
     st->data = data;
     st->physics = scene.AddSystem(std::make_unique<PhysicsWorld>());
-    station::BuildGround(scene, *st);
+    station::BuildGround(scene, *st, options);
     station::BuildRoadMarkers(scene, *st);
     station::BuildInterface(scene, *st);
     station::BuildCore(scene, *st, options);
@@ -142,6 +142,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     WireServices(*st);
     WireWorkers(*st);
     station::WireMenus(*st);
+    station::AssignLayers(*st);
     OpenBoughtAreas(*st);
     return st;
 }

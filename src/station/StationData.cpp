@@ -283,6 +283,7 @@ void ReadAll(const StationJson& root, StationData& d) {
     if (root.Has("offscreenMarkers")) ReadOffscreenMarkers(root["offscreenMarkers"], d);
     d.cat = root["cat"]["position"].Vector3();
     d.catTarget = root["cat"]["target"].Vector3();
+    if (root.Has("layers")) ReadStationLayers(root["layers"], d.layers);
 }
 
 }  // namespace

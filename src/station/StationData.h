@@ -15,6 +15,7 @@
 #include "cars/ServiceKind.h"
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
+#include "station/StationLayers.h"
 
 namespace fc {
 
@@ -174,6 +175,7 @@ struct StationData {
     std::vector<MarkerTarget> offscreenMarkers;
     Vec3 cat{0.0f};
     Vec3 catTarget{0.0f};
+    StationLayers layers;
 };
 
 /// Number of service slots the save file keeps, and how many of each kind, in order.

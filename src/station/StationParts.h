@@ -2,16 +2,25 @@
 /// The builders of the station's areas, each filling its part of `Station`. `BuildStation` runs
 /// them in this order; later ones wire references to what earlier ones made.
 
+#include "platform/nav/NavMeshBuilder.h"
+
 namespace fc {
 
 class Scene;
 struct Station;
+struct StationData;
 struct StationOptions;
 
 namespace station {
 
-/// Ground surfaces, road markings, walls, buildings and the navigation mesh.
-void BuildGround(Scene& scene, Station& st);
+/// Ground surfaces, road markings, walls, buildings and the navigation mesh (the one baked
+/// with the data when it fits the station, else built now).
+void BuildGround(Scene& scene, Station& st, const StationOptions& options);
+/// Gives every collider's object the layer of its kind and the physics world the layer matrix,
+/// both from the station file's table.
+void AssignLayers(Station& st);
+/// What the station's navigation mesh is built from: walkable surfaces and obstacles.
+NavMeshBuilder StationNavInputs(const StationData& data);
 /// The route markers of the road.
 void BuildRoadMarkers(Scene& scene, Station& st);
 /// The screen interface: labels, countdown, joystick, dim panel, coin effects.

@@ -1,15 +1,18 @@
 #include "platform/nav/NavMesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace fc {
 
 namespace {
 
 constexpr int kMaxPathPolys = 1024;
+constexpr int kQueryNodes = 4096;
 
 bool Finite(const Vec3& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -24,6 +27,39 @@ NavMesh::NavMesh(const NavMeshSettings& settings, dtNavMesh* mesh, dtNavMeshQuer
 NavMesh::~NavMesh() {
     dtFreeNavMeshQuery(query_);
     dtFreeNavMesh(mesh_);
+}
+
+std::unique_ptr<NavMesh> NavMesh::Adopt(const NavMeshSettings& settings, unsigned char* data,
+                                        int size) {
+    dtNavMesh* mesh = dtAllocNavMesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    const bool meshOk = mesh && dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA));
+    if (!meshOk) dtFree(data);  // init did not take the data
+    if (!meshOk || !query || dtStatusFailed(query->init(mesh, kQueryNodes))) {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+        return nullptr;
+    }
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh)->getTile(0);
+    const int polys = tile && tile->header ? tile->header->polyCount : 0;
+    return std::unique_ptr<NavMesh>(new NavMesh(settings, mesh, query, polys));
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromTile(const NavMeshSettings& settings,
+                                           const std::vector<unsigned char>& tile) {
+    // Detour reads the header before it checks the size.
+    if (tile.size() < sizeof(dtMeshHeader)) return nullptr;
+    const int size = static_cast<int>(tile.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    if (!data) return nullptr;
+    std::memcpy(data, tile.data(), tile.size());
+    return Adopt(settings, data, size);
+}
+
+std::vector<unsigned char> NavMesh::TileData() const {
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_)->getTile(0);
+    if (!tile || !tile->data) return {};
+    return std::vector<unsigned char>(tile->data, tile->data + tile->dataSize);
 }
 
 bool NavMesh::SamplePosition(const Vec3& p, Vec3& out) const {

@@ -54,6 +54,13 @@ public:
     /// The point of the mesh nearest to `p` within the query extents; false when there is none.
     bool SamplePosition(const Vec3& p, Vec3& out) const;
 
+    /// The mesh's one Detour tile as bytes (what `FromTile` takes back).
+    std::vector<unsigned char> TileData() const;
+    /// A mesh from tile bytes made by `TileData`, with the settings it was built with; nullptr
+    /// when Detour does not accept the bytes.
+    static std::unique_ptr<NavMesh> FromTile(const NavMeshSettings& settings,
+                                             const std::vector<unsigned char>& tile);
+
     /// The Detour mesh, for the crowd.
     dtNavMesh* detourMesh() const { return mesh_; }
     /// A query object bound to the mesh.
@@ -61,6 +68,9 @@ public:
 
 private:
     friend class NavMeshBuilder;
+    /// Takes `data` (allocated with dtAlloc) in every case.
+    static std::unique_ptr<NavMesh> Adopt(const NavMeshSettings& settings, unsigned char* data,
+                                          int size);
     NavMesh(const NavMeshSettings& settings, dtNavMesh* mesh, dtNavMeshQuery* query,
             int polygonCount);
 

@@ -17,7 +17,6 @@ namespace fc {
 namespace {
 
 constexpr int kVertsPerPoly = 6;
-constexpr int kQueryNodes = 4096;
 
 struct RecastFree {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -177,8 +176,9 @@ void MarkObstacles(rcContext& ctx, const std::vector<NavBox>& obstacles, const N
     }
 }
 
-bool ToDetour(rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const NavMeshSettings& s,
-              dtNavMesh*& mesh, dtNavMeshQuery*& query) {
+// The Detour tile of the polygon mesh, allocated with dtAlloc; nullptr on failure.
+unsigned char* ToDetour(rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const NavMeshSettings& s,
+                        int& size) {
     for (int i = 0; i < pmesh.npolys; ++i)
         pmesh.flags[i] = 1;
     dtNavMeshCreateParams p{};
@@ -203,23 +203,54 @@ bool ToDetour(rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh, const NavMeshSet
     p.ch = pmesh.ch;
     p.buildBvTree = true;
     unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&p, &data, &size)) return false;
-    mesh = dtAllocNavMesh();
-    query = dtAllocNavMeshQuery();
-    if (!mesh || !query || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA)) ||
-        dtStatusFailed(query->init(mesh, kQueryNodes))) {
-        if (!mesh || !mesh->getTileAt(0, 0, 0)) dtFree(data);  // init did not take the data
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-        mesh = nullptr;
-        query = nullptr;
-        return false;
-    }
-    return true;
+    size = 0;
+    if (!dtCreateNavMeshData(&p, &data, &size)) return nullptr;
+    return data;
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over the bytes of plain values.
+struct Digest {
+    uint64_t value = 14695981039346656037ull;
+    template <typename T>
+    void Add(const T& v) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            value = (value ^ bytes[i]) * 1099511628211ull;
+    }
+    void Add(const std::vector<NavBox>& boxes) {
+        Add(boxes.size());
+        for (const NavBox& b : boxes) {
+            Add(b.center);
+            Add(b.size);
+            Add(b.yaw);
+        }
+    }
+};
+
+// Bumped whenever the pipeline above changes what it makes of the same inputs.
+constexpr uint32_t kPipelineVersion = 1;
+
+}  // namespace
+
+uint64_t NavMeshBuilder::InputKey() const {
+    Digest d;
+    d.Add(kPipelineVersion);
+    d.Add(DT_NAVMESH_VERSION);
+    const NavMeshSettings& s = settings_;
+    for (float f : {s.cellSize, s.cellHeight, s.agentRadius, s.agentHeight, s.agentMaxClimb,
+                    s.agentMaxSlope, s.maxEdgeLength, s.maxSimplificationError})
+        d.Add(f);
+    d.Add(s.minRegionSize);
+    d.Add(s.mergeRegionSize);
+    d.Add(s.queryExtents);
+    d.Add(ground_);
+    d.Add(obstacles_);
+    return d.value;
+}
 
 std::unique_ptr<NavMesh> NavMeshBuilder::Build(std::string* error) const {
     if (ground_.empty()) return Fail(error, "no walkable ground");
@@ -248,10 +279,11 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(std::string* error) const {
         !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, s.cellSize * 6.0f, s.cellHeight, *dmesh))
         return Fail(error, "polygon mesh failed");
     if (pmesh->npolys == 0) return Fail(error, "nothing walkable");
-    dtNavMesh* mesh = nullptr;
-    dtNavMeshQuery* query = nullptr;
-    if (!ToDetour(*pmesh, *dmesh, s, mesh, query)) return Fail(error, "detour mesh failed");
-    return std::unique_ptr<NavMesh>(new NavMesh(s, mesh, query, pmesh->npolys));
+    int size = 0;
+    unsigned char* data = ToDetour(*pmesh, *dmesh, s, size);
+    std::unique_ptr<NavMesh> mesh = data ? NavMesh::Adopt(s, data, size) : nullptr;
+    if (!mesh) return Fail(error, "detour mesh failed");
+    return mesh;
 }
 
 }  // namespace fc

@@ -1,6 +1,7 @@
 #pragma once
 /// Builds a navigation mesh (Recast) from walkable ground boxes and obstacle footprints.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
 
     /// Builds the mesh; nullptr (and a reason in `error`) when nothing walkable came out.
     std::unique_ptr<NavMesh> Build(std::string* error = nullptr) const;
+    /// A digest of everything the mesh is built from (settings, boxes, the mesh format): a mesh
+    /// baked ahead fits these inputs only when it was baked under the same key.
+    uint64_t InputKey() const;
+    const NavMeshSettings& settings() const { return settings_; }
 
 private:
     NavMeshSettings settings_;

@@ -8,6 +8,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/ShapeOverlap.h"
 
 namespace fc {
 
@@ -29,5 +30,7 @@ inline btTransform ToBt(const Vec3& p, const Quat& q) {
 
 /// A Bullet shape of exactly the collider's extent (small margins, inside the box).
 std::shared_ptr<btConvexShape> MakeBulletShape(const ColliderShape& shape);
+/// The same extent as `MakeBulletShape` gives, placed at `pose`, for the exact overlap tests.
+PlacedShape PlaceShape(const ColliderShape& shape, const btTransform& pose);
 
 }  // namespace fc

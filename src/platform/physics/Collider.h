@@ -5,7 +5,8 @@
 /// A collider takes part while it is enabled and its object is active in the hierarchy. It belongs
 /// to the nearest `Rigidbody` on its own object or an ancestor; without one it is static (it may
 /// still be moved by its transform). Its layer is its object's `layer` (0..31), read when a ray
-/// is cast; layers do not filter contacts. Field changes are picked up at the next physics step.
+/// is cast and when the world's layer matrix decides which colliders may meet. Field changes
+/// (the layer included) are picked up at the next physics step.
 
 #include <cstdint>
 

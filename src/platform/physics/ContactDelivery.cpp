@@ -1,7 +1,5 @@
 #include "platform/physics/ContactDelivery.h"
 
-#include <algorithm>
-
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -31,58 +29,65 @@ void Call(Behaviour& b, Collider& other, Rigidbody* otherBody, const ContactEven
     }
 }
 
-}  // namespace
-
-void ContactDelivery::BeginBatch() {
-    if (depth_++ > 0 || memos_.size() < pruneAt_) return;
-    std::erase_if(memos_, [](const auto& entry) { return !entry.second.handle; });
-    pruneAt_ = std::max<size_t>(64, 2 * memos_.size());
+void CollectBehaviours(const GameObject& o, std::vector<Behaviour*>& out) {
+    out.clear();
+    for (const auto& c : o.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
 }
 
-void ContactDelivery::EndBatch() {
-    if (depth_ > 0) --depth_;
-}
-
-ContactDelivery::ObjectMemo& ContactDelivery::Memo(const GameObject& o) {
-    ObjectMemo& m = memos_[&o];
-    if (m.handle != o.handle()) m = ObjectMemo{o.handle(), 0, {}, nullptr};  // another object
-    // Components may have been added since: look at the new ones.
-    const auto& components = o.components();
-    for (; m.scanned < components.size(); ++m.scanned) {
-        Component* c = components[m.scanned].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) m.behaviours.push_back(b);
-        if (!m.rigidbody) m.rigidbody = dynamic_cast<Rigidbody*>(c);
-    }
-    return m;
-}
-
-Rigidbody* ContactDelivery::AttachedRigidbody(const Collider& c) {
-    for (const GameObject* o = c.gameObject(); o; o = o->parent())
-        if (Rigidbody* rb = Memo(*o).rigidbody) return rb;
+// The first rigid body on the object or its nearest ancestor that has one.
+Rigidbody* BodyOf(const GameObject* o) {
+    for (; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* rb = dynamic_cast<Rigidbody*>(c.get())) return rb;
     return nullptr;
 }
 
-void ContactDelivery::DeliverTo(const GameObject& target, Collider& receiver, Collider& other,
-                                const ContactEvent& e) {
-    // Hooks may add components; call only those present now.
-    ObjectMemo& memo = Memo(target);  // stays put: the map only drops entries between batches
-    const size_t count = memo.behaviours.size();
+}  // namespace
+
+ContactDelivery::Receivers& ContactDelivery::Of(const Collider& c) {
+    const uint32_t id = c.id();
+    if (byId_.size() <= id) byId_.resize(id + 1);
+    Receivers& r = byId_[id];
+    const GameObject* own = c.gameObject();
+    const uint64_t version = own ? own->scene().treeVersion() : 0;
+    if (r.collider == &c && r.treeVersion == version) return r;
+    r.collider = &c;
+    r.treeVersion = version;
+    r.own.clear();
+    r.body.clear();
+    r.rigidbody = BodyOf(own);
+    if (own) CollectBehaviours(*own, r.own);
+    GameObject* bodyObject = r.rigidbody ? r.rigidbody->gameObject() : nullptr;
+    if (bodyObject && bodyObject != own) CollectBehaviours(*bodyObject, r.body);
+    return r;
+}
+
+void ContactDelivery::Forget(uint32_t id) {
+    if (id < byId_.size()) byId_[id] = Receivers{};
+}
+
+void ContactDelivery::CallAll(Collider& receiver, Collider& other, const ContactEvent& e,
+                              bool bodyList) {
     const bool collision = e.type == ContactEventType::CollisionEnter;
+    // Hooks may add components or move objects, and the lists are then made anew: call by
+    // index, only those present when the delivery began.
+    const size_t count = bodyList ? Of(receiver).body.size() : Of(receiver).own.size();
     for (size_t i = 0; i < count; ++i) {
         if (!receiver.inWorld()) return;
-        Behaviour* b = memo.behaviours[i];
+        const Receivers& r = Of(receiver);
+        const std::vector<Behaviour*>& list = bodyList ? r.body : r.own;
+        if (i >= list.size()) return;
+        Behaviour* b = list[i];
         if (!b->isActiveAndEnabled()) continue;
-        Call(*b, other, collision ? AttachedRigidbody(other) : nullptr, e);
+        Call(*b, other, collision ? Of(other).rigidbody : nullptr, e);
     }
 }
 
 void ContactDelivery::Deliver(Collider& receiver, Collider& other, const ContactEvent& event) {
-    GameObject* own = receiver.gameObject();
-    if (!own) return;
-    Rigidbody* body = AttachedRigidbody(receiver);
-    GameObject* bodyObject = body ? body->gameObject() : nullptr;
-    DeliverTo(*own, receiver, other, event);
-    if (bodyObject && bodyObject != own) DeliverTo(*bodyObject, receiver, other, event);
+    if (!receiver.gameObject()) return;
+    CallAll(receiver, other, event, false);
+    CallAll(receiver, other, event, true);
 }
 
 }  // namespace fc

@@ -3,17 +3,14 @@
 /// object and, when the collider belongs to a rigid body on an ancestor, those on the body's
 /// object.
 ///
-/// It remembers which components of an object are behaviours and which is its rigid body.
-/// Components are only ever added to a live object, never taken away, so the memo only has to
-/// look at the ones added since; the object's handle tells a freed object from a new one at the
-/// same address.
+/// Each collider's listeners (and the rigid body it belongs to) are worked out once and kept,
+/// by collider id, until the scene's tree or components change; delivering an event then needs
+/// no lookups. Hooks that add components or move objects are seen at the next event.
 
-#include <cstddef>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/ContactTracker.h"
-#include "platform/scene/Handle.h"
 
 namespace fc {
 
@@ -24,30 +21,25 @@ class Rigidbody;
 
 class ContactDelivery {
 public:
-    /// Starts a batch of events; an outer one (not from a hook) drops what it knows of freed
-    /// objects.
-    void BeginBatch();
-    /// Ends the batch begun last.
-    void EndBatch();
     /// Calls the event's hook on every active, enabled behaviour that hears `receiver`; stops when
     /// the receiver leaves the world during the calls.
     void Deliver(Collider& receiver, Collider& other, const ContactEvent& event);
+    /// The collider with this id is about to be freed.
+    void Forget(uint32_t id);
 
 private:
-    struct ObjectMemo {
-        Handle<GameObject> handle;
-        size_t scanned = 0;  // components looked at so far
-        std::vector<Behaviour*> behaviours;
-        Rigidbody* rigidbody = nullptr;  // its first rigid body component
+    struct Receivers {
+        const Collider* collider = nullptr;
+        uint64_t treeVersion = 0;
+        std::vector<Behaviour*> own;   // on the collider's object
+        std::vector<Behaviour*> body;  // on its rigid body's object, when that is another one
+        Rigidbody* rigidbody = nullptr;
     };
-    ObjectMemo& Memo(const GameObject& o);
-    Rigidbody* AttachedRigidbody(const Collider& c);
-    void DeliverTo(const GameObject& target, Collider& receiver, Collider& other,
-                   const ContactEvent& e);
+    Receivers& Of(const Collider& c);
+    /// Calls the listeners of `list` (own or body) present when the call began.
+    void CallAll(Collider& receiver, Collider& other, const ContactEvent& e, bool bodyList);
 
-    std::unordered_map<const GameObject*, ObjectMemo> memos_;
-    size_t pruneAt_ = 64;  // memo size that triggers dropping freed objects
-    int depth_ = 0;
+    std::vector<Receivers> byId_;
 };
 
 }  // namespace fc

@@ -32,6 +32,12 @@ struct ColliderProxy {
     /// The body it belongs to, or nullptr (static).
     BodyProxy* body = nullptr;
     bool trigger = false;
+    /// Its layer as last synced, and the layer bits and mask it shows the broadphase filter
+    /// (as of the world's layer-matrix version `layersVersion`).
+    int layer = 0;
+    uint32_t layerBits = 0xFFFFFFFFu;
+    uint32_t layerMask = 0xFFFFFFFFu;
+    uint64_t layersVersion = 0;
     /// World shape and pose of the centre as last synced.
     ColliderShape shape;
     Vec3 position{0.0f};
@@ -73,6 +79,9 @@ struct BodyProxy {
     btTransform shapeOffset = btTransform::getIdentity();
     /// Its solid colliders, by id.
     std::vector<ColliderProxy*> solids;
+    /// Layer filter of the Bullet body: it pairs where any of its solids would.
+    uint32_t layerBits = 0;
+    uint32_t layerMask = 0;
     /// Settings as built into the Bullet body.
     bool kinematic = false;
     bool useGravity = false;

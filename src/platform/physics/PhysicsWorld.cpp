@@ -40,7 +40,8 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     // Normally the scene frees its objects first; if not, leave the components unregistered.
-    for (auto& [id, c] : known_) {
+    for (Collider* c : byId_) {
+        if (!c) continue;
         c->world_ = nullptr;
         c->proxy_ = nullptr;
     }
@@ -48,6 +49,25 @@ PhysicsWorld::~PhysicsWorld() {
         b->rigidbody->world_ = nullptr;
         b->rigidbody->proxy_ = nullptr;
     }
+}
+
+void PhysicsWorld::SetLayerMatrix(const LayerMatrix& layers) {
+    if (layers == layers_) return;
+    layers_ = layers;
+    ++layersVersion_;
+}
+
+bool PhysicsWorld::UpdateLayer(ColliderProxy& p) {
+    const int layer = p.collider->layer();
+    if (layer == p.layer && p.layersVersion == layersVersion_) return false;
+    p.layer = layer;
+    p.layersVersion = layersVersion_;
+    const uint32_t bits = LayerMatrix::FilterBits(layer);
+    const uint32_t mask = layers_.FilterMask(layer);
+    if (bits == p.layerBits && mask == p.layerMask) return false;
+    p.layerBits = bits;
+    p.layerMask = mask;
+    return true;
 }
 
 void PhysicsWorld::SetGravity(const Vec3& g) {
@@ -77,13 +97,15 @@ bool PhysicsWorld::ReadPose(ColliderProxy& p) {
     const PoseRead read = ReadColliderPose(p);
     if (read.chainObjects) p.bodiesVersion = 0;  // its body may be another now
     if (read.moved) p.poseVersion = nextVersion_++;
-    PlaceInQuery(p, false);
+    PlaceInQuery(p, false, false);
     return read.reread;
 }
 
-void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd) {
+void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd, bool reshape) {
     if (readd) {
         query_->Readd(p);
+    } else if (reshape) {
+        query_->Reshape(p);
     } else if (p.queryPoseVersion == p.poseVersion || !query_->SetPose(p)) {
         p.queryPoseVersion = p.poseVersion;
         return;
@@ -94,13 +116,15 @@ void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd) {
 
 void PhysicsWorld::Register(Collider& c) {
     if (c.id_ == 0) c.id_ = nextId_++;
-    known_[c.id_] = &c;
+    if (byId_.size() <= c.id_) byId_.resize(c.id_ + 1, nullptr);
+    byId_[c.id_] = &c;
     auto proxy = std::make_unique<ColliderProxy>();
     ColliderProxy& p = *proxy;
     p.collider = &c;
     p.id = c.id_;
     p.body = FindBody(c);
     p.trigger = c.isTrigger;
+    UpdateLayer(p);
     ReadColliderPose(p);
     p.poseVersion = p.queryPoseVersion = nextVersion_++;
     p.queryVersion = nextVersion_++;
@@ -128,12 +152,13 @@ void PhysicsWorld::Forget(Collider& c, bool deliver) {
     Unregister(c);
     std::vector<ContactEvent> exits;
     if (c.id_ != 0) {
-        known_.erase(c.id_);
+        if (c.id_ < byId_.size()) byId_[c.id_] = nullptr;
         contacts_.TakeExitsNaming(c.id_, exits);
     }
     c.world_ = nullptr;
     // The collider is still alive now and gone at the next step: its owed exits go out now.
     if (deliver) Deliver(exits, &c);
+    delivery_.Forget(c.id_);
 }
 
 void PhysicsWorld::Register(Rigidbody& rb) {
@@ -211,7 +236,9 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
     }
     const ColliderShape shape = c.WorldShape(p.lossyScale);
     const bool reshaped = !(shape == p.shape);
-    const bool restructured = p.stale || reshaped || body != p.body || c.isTrigger != p.trigger;
+    const bool refiltered = UpdateLayer(p);
+    const bool restructured =
+        p.stale || reshaped || refiltered || body != p.body || c.isTrigger != p.trigger;
     if (restructured) DetachFromSolver(p);
     const std::shared_ptr<btConvexShape> previous = p.btShape;  // alive until nothing uses it
     p.body = body;
@@ -220,7 +247,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
         p.shape = shape;
         p.btShape = MakeBulletShape(shape);
     }
-    PlaceInQuery(p, reshaped || (body != nullptr) != p.queryBodyGroup);
+    // A new shape keeps the object's broadphase pairs; a new group or layer filter does not.
+    PlaceInQuery(p, refiltered || (body != nullptr) != p.queryBodyGroup, reshaped);
     if (restructured) {
         AttachToSolver(p);
     } else if (!p.body && !p.trigger && p.staticPoseVersion != p.poseVersion) {
@@ -241,38 +269,105 @@ void PhysicsWorld::SyncTransforms() {
         ReadPose(*p);
 }
 
-void PhysicsWorld::FindTouchingPairs(std::vector<TouchingPair>& out, bool solidsOnly) {
-    candidates_.clear();
-    query_->CandidatePairs(candidates_);
-    for (auto [a, b] : candidates_) {
-        if (!a || !b) continue;
-        const std::optional<ContactKind> kind = Classify(*a, *b);
-        if (!kind || (solidsOnly && *kind != ContactKind::Collision)) continue;
-        if (a->id > b->id) std::swap(a, b);
-        TouchingPair pair{a->id, b->id, *kind, Vec3(0.0f), Vec3(0.0f)};
-        if (TestPair(*a, *b, pair)) out.push_back(pair);
+void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
+    // Only solid pairs with a dynamic body make contacts, so the dynamic bodies' solids look
+    // round them in the broadphase trees; the pairs themselves are refreshed after the step.
+    for (auto& body : bodies_) {
+        if (body->kinematic) continue;
+        for (ColliderProxy* a : body->solids) {
+            neighbours_.clear();
+            query_->Neighbours(*a, neighbours_);
+            for (ColliderProxy* b : neighbours_) {
+                if (!b || b->trigger || Classify(*a, *b) != ContactKind::Collision) continue;
+                ColliderProxy* lo = a->id < b->id ? a : b;
+                ColliderProxy* hi = a->id < b->id ? b : a;
+                TouchingPair pair{lo->id, hi->id, ContactKind::Collision, Vec3(0.0f), Vec3(0.0f)};
+                if (TestSolidPair(*lo, *hi, pair)) out.push_back(pair);
+            }
+        }
     }
 }
 
-bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair) {
+void PhysicsWorld::FindTouchingPairs(std::vector<TouchingPair>& out) {
+    candidates_.clear();
+    query_->CandidatePairs(candidates_);
+    for (CandidatePair& c : candidates_) {
+        ColliderProxy* a = c.a;
+        ColliderProxy* b = c.b;
+        if (!a || !b) continue;
+        const std::optional<ContactKind> kind = Classify(*a, *b);
+        if (!kind) continue;
+        if (a->id > b->id) std::swap(a, b);
+        TouchingPair pair{a->id, b->id, *kind, Vec3(0.0f), Vec3(0.0f)};
+        if (TestPair(*a, *b, *c.memo, pair)) out.push_back(pair);
+    }
+}
+
+bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair) {
     // The exact test only depends on the two query objects: while neither changed, the last
     // answer stands.
-    PairMemo& memo = pairMemo_[(static_cast<uint64_t>(a.id) << 32) | b.id];
+    const bool held = memoSlot > 0 && static_cast<size_t>(memoSlot) <= memos_.size() &&
+                      memos_[memoSlot - 1].a == a.id && memos_[memoSlot - 1].b == b.id;
+    if (!held) {
+        if (freeMemos_.empty()) {
+            memos_.emplace_back();
+            freeMemos_.push_back(static_cast<int>(memos_.size()));
+        }
+        memoSlot = freeMemos_.back();
+        freeMemos_.pop_back();
+        memos_[memoSlot - 1] = PairMemo{a.id, b.id, 0, 0, 0, false, pair};
+    }
+    PairMemo& memo = memos_[memoSlot - 1];
     memo.step = step_;
-    if (memo.versionA == a.queryVersion && memo.versionB == b.queryVersion &&
+    if (held && memo.versionA == a.queryVersion && memo.versionB == b.queryVersion &&
         memo.pair.kind == pair.kind) {
         pair = memo.pair;
         return memo.touching;
     }
-    // Triggers count a true overlap and need no contact point; solids may rest a hair apart.
-    const bool touching = pair.kind == ContactKind::Trigger
-                              ? query_->Overlapping(a, b)
-                              : query_->Touching(a, b, kSolidContactSlop, pair.point, pair.normal);
+    const bool touching = ExactTest(a, b, pair);
     memo.versionA = a.queryVersion;
     memo.versionB = b.queryVersion;
     memo.touching = touching;
     memo.pair = pair;
     return touching;
+}
+
+bool PhysicsWorld::TestSolidPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair) {
+    // Few pairs have a dynamic side: a short list does for their memo.
+    auto it = std::find_if(solidMemos_.begin(), solidMemos_.end(),
+                           [&](const PairMemo& m) { return m.a == a.id && m.b == b.id; });
+    if (it == solidMemos_.end()) {
+        solidMemos_.push_back(PairMemo{a.id, b.id, 0, 0, 0, false, pair});
+        it = solidMemos_.end() - 1;
+    } else if (it->versionA == a.queryVersion && it->versionB == b.queryVersion) {
+        it->step = step_;
+        pair = it->pair;
+        return it->touching;
+    }
+    it->step = step_;
+    it->versionA = a.queryVersion;
+    it->versionB = b.queryVersion;
+    it->touching = ExactTest(a, b, pair);
+    it->pair = pair;
+    return it->touching;
+}
+
+bool PhysicsWorld::ExactTest(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair) {
+    // Triggers count a true overlap and need no contact point; solids may rest a hair apart.
+    return pair.kind == ContactKind::Trigger
+               ? query_->Overlapping(a, b)
+               : query_->Touching(a, b, kSolidContactSlop, pair.point, pair.normal);
+}
+
+void PhysicsWorld::ForgetStalePairs() {
+    std::erase_if(solidMemos_, [this](const PairMemo& m) { return m.step != step_; });
+    // Pairs that were not candidates in this step are gone from the broadphase.
+    for (size_t i = 0; i < memos_.size(); ++i) {
+        PairMemo& m = memos_[i];
+        if (m.a == 0 || m.step == step_) continue;
+        m.a = m.b = 0;
+        freeMemos_.push_back(static_cast<int>(i + 1));
+    }
 }
 
 void PhysicsWorld::FixedStep(float dt) {
@@ -285,16 +380,15 @@ void PhysicsWorld::FixedStep(float dt) {
     // Solids are tested as the solver meets them too: a body pushed away within the step has
     // still been hit.
     solvedSolids_.clear();
-    FindTouchingPairs(solvedSolids_, true);
+    FindSolidContacts(solvedSolids_);
     solver_->Step(dt);
     for (auto& b : bodies_)
         solver_->Finish(*b);
     RefreshDynamicPoses();
     touching_.clear();
-    FindTouchingPairs(touching_, false);
+    FindTouchingPairs(touching_);
     touching_.insert(touching_.end(), solvedSolids_.begin(), solvedSolids_.end());
-    // Pairs that are no longer candidates are forgotten.
-    std::erase_if(pairMemo_, [this](const auto& entry) { return entry.second.step != step_; });
+    ForgetStalePairs();
     events_.clear();
     contacts_.Update(std::move(touching_), events_);
     touching_.clear();
@@ -304,15 +398,9 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* leaving) {
     auto find = [this, leaving](uint32_t id) -> Collider* {
         if (leaving && leaving->id_ == id) return leaving;
-        auto it = known_.find(id);
-        return it != known_.end() ? it->second : nullptr;
+        return Known(id);
     };
     // Hooks may switch colliders off or on: resolve both sides anew for every event.
-    struct Batch {
-        ContactDelivery& d;
-        explicit Batch(ContactDelivery& delivery) : d(delivery) { d.BeginBatch(); }
-        ~Batch() { d.EndBatch(); }
-    } batch(delivery_);
     for (const ContactEvent& e : events) {
         Collider* receiver = find(e.receiver);
         Collider* other = find(e.other);
@@ -324,7 +412,7 @@ void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* le
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                            uint32_t layerMask, RaycastHit& out, bool hitTriggers) const {
     const Vec3 dir = NormalizedOrZero(direction);
-    if (dir == Vec3(0.0f) || !(maxDistance > 0.0f)) return false;
+    if (dir == Vec3(0.0f) || !(maxDistance > 0.0f) || layerMask == 0) return false;
     return query_->Raycast(origin, origin + dir * maxDistance, layerMask, hitTriggers, out);
 }
 

@@ -10,6 +10,9 @@
 /// frame, while the other side can still look at it. Ray casts see the colliders as of the last
 /// step (or their registration); call `SyncTransforms` after moving things by hand between steps.
 /// A ray that starts inside a collider does not hit it.
+///
+/// The layer matrix says which collision layers may pair; pairs it forbids never reach the
+/// broadphase (no test, no contact, no event, no push). Ray casts filter by their own masks.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "platform/physics/ContactDelivery.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/LayerMatrix.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/SceneSystem.h"
 
@@ -32,6 +36,7 @@ class Rigidbody;
 class QueryWorld;
 class SolverWorld;
 struct BodyProxy;
+struct CandidatePair;
 struct ColliderProxy;
 
 class PhysicsWorld : public SceneSystem {
@@ -52,6 +57,11 @@ public:
                  RaycastHit& out, bool hitTriggers = false) const;
     /// Moves every collider's query shape to its transform now (for ray casts between steps).
     void SyncTransforms();
+
+    /// Which layers may pair (every pair until set); colliders already in the world follow at
+    /// the next step.
+    void SetLayerMatrix(const LayerMatrix& layers);
+    const LayerMatrix& layerMatrix() const { return layers_; }
 
     /// Gravity for bodies with `useGravity`; (0, -9.81, 0) by default.
     void SetGravity(const Vec3& g);
@@ -76,15 +86,23 @@ private:
     void Teleport(Rigidbody& rb);
 
     BodyProxy* FindBody(const Collider& c) const;
+    Collider* Known(uint32_t id) const { return id < byId_.size() ? byId_[id] : nullptr; }
+    /// Takes the collider's layer and its filter from the matrix; true when the filter changed.
+    bool UpdateLayer(ColliderProxy& p);
     /// Reads the pose and moves the query object to it; true when the chain was read anew.
     bool ReadPose(ColliderProxy& p);
-    void PlaceInQuery(ColliderProxy& p, bool readd);
+    void PlaceInQuery(ColliderProxy& p, bool readd, bool reshape);
     void SyncCollider(ColliderProxy& p);
     void AttachToSolver(ColliderProxy& p);
     void DetachFromSolver(ColliderProxy& p);
     void RefreshDynamicPoses();
-    void FindTouchingPairs(std::vector<TouchingPair>& out, bool solidsOnly);
-    bool TestPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair);
+    /// Solid contacts of the dynamic bodies as the step begins.
+    void FindSolidContacts(std::vector<TouchingPair>& out);
+    void FindTouchingPairs(std::vector<TouchingPair>& out);
+    bool TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair);
+    bool TestSolidPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair);
+    bool ExactTest(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair);
+    void ForgetStalePairs();
     void Deliver(const std::vector<ContactEvent>& events, Collider* leaving);
 
     // Proxies are declared before the Bullet worlds so the worlds let go of them first.
@@ -94,24 +112,32 @@ private:
     std::unique_ptr<QueryWorld> query_;
     ContactTracker contacts_;
     ContactDelivery delivery_;
-    std::unordered_map<uint32_t, Collider*> known_;  // live colliders that have an id
+    std::vector<Collider*> byId_;  // live colliders that have an id, at their id
     std::unordered_map<const GameObject*, BodyProxy*> bodyByObject_;  // bodies in the world
     uint32_t nextId_ = 1;
+    LayerMatrix layers_;
+    uint64_t layersVersion_ = 1;
 
-    // A pair's last exact test, kept while neither query object changes.
+    // A pair's last exact test, kept while neither query object changes. The broadphase pair
+    // holds its slot (index + 1); a slot not used in a step is freed.
     struct PairMemo {
+        uint32_t a = 0;  // 0: free
+        uint32_t b = 0;
         uint64_t versionA = 0;
         uint64_t versionB = 0;
         uint64_t step = 0;
         bool touching = false;
         TouchingPair pair;
     };
-    std::unordered_map<uint64_t, PairMemo> pairMemo_;  // by (lower id << 32 | higher id)
+    std::vector<PairMemo> memos_;
+    std::vector<int> freeMemos_;
+    std::vector<PairMemo> solidMemos_;  // solid pairs met before the step
     uint64_t step_ = 0;
     uint64_t nextVersion_ = 1;    // pose and query versions, never reused
     uint64_t bodiesVersion_ = 1;  // bumped as rigid bodies come and go
     // Reused every step.
-    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> candidates_;
+    std::vector<CandidatePair> candidates_;
+    std::vector<ColliderProxy*> neighbours_;
     std::vector<TouchingPair> solvedSolids_;
     std::vector<TouchingPair> touching_;
     std::vector<ContactEvent> events_;

@@ -2,12 +2,10 @@
 
 #include <limits>
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/ShapeRaycast.h"
 
 namespace fc {
 
@@ -39,30 +37,67 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
     }
 };
 
-// Nearest hit among the colliders on the mask's layers.
-struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
-    MaskedRay(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
-        : ClosestRayResultCallback(from, to), layerMask(mask), hitTriggers(triggers) {}
+// Nearest hit among the colliders the broadphase finds along the ray, on the mask's layers,
+// by the closed-form ray tests.
+struct NearestHit : btBroadphaseRayCallback {
+    NearestHit(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers)
+        : origin(from), layerMask(mask), hitTriggers(triggers) {
+        const btVector3 d = to - from;
+        length = d.length();
+        dir = d / length;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = length;
+    }
+    btVector3 origin;
+    btVector3 dir;
+    btScalar length = 0;
     uint32_t layerMask;
     bool hitTriggers;
+    const ColliderProxy* best = nullptr;
+    btScalar bestT = 0;
+    btVector3 bestNormal{0, 0, 0};
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool process(const btBroadphaseProxy* proxy) override {
         const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const ColliderProxy* p = obj ? ProxyOf(obj) : nullptr;
-        if (!p || !p->collider) return false;
-        if (p->collider->isTrigger && !hitTriggers) return false;
-        return (LayerBit(p->collider->layer()) & layerMask) != 0;
+        if (!p || !p->collider) return true;
+        if (p->collider->isTrigger && !hitTriggers) return true;
+        if ((LayerBit(p->collider->layer()) & layerMask) == 0) return true;
+        btScalar t = 0;
+        btVector3 n;
+        const btScalar reach = best ? bestT : length;
+        if (!RayHitsShape(PlaceShape(p->shape, obj->getWorldTransform()), origin, dir, reach, t, n))
+            return true;
+        best = p;
+        bestT = t;
+        bestNormal = n;
+        return true;
     }
 };
+
+// A moving collider's tree volume stretches ahead by one step's motion, so a steadily moving one
+// is not taken out of the tree and put back at every step.
+constexpr btScalar kVelocityPrediction = 1.0f;
+
+std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
+    auto dbvt = std::make_unique<btDbvtBroadphase>();
+    dbvt->setVelocityPrediction(kVelocityPrediction);
+    return dbvt;
+}
 
 }  // namespace
 
 QueryWorld::QueryWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      world_(std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(),
-                                                config_.get())) {}
+      broadphase_(MakeBroadphase()),
+      world_(
+          std::make_unique<btCollisionWorld>(dispatcher_.get(), broadphase_.get(), config_.get())) {
+    world_->getPairCache()->setOverlapFilterCallback(&filter_);
+}
 
 QueryWorld::~QueryWorld() {
     for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
@@ -74,6 +109,7 @@ void QueryWorld::Add(ColliderProxy& p) {
     obj.setCollisionShape(p.btShape.get());
     obj.setWorldTransform(ToBt(p.position, p.rotation));
     obj.setUserPointer(&p);
+    SetLayerFilter(obj, p.layerBits, p.layerMask);
     const bool body = p.body != nullptr;
     p.queryBodyGroup = body;
     world_->addCollisionObject(&obj, body ? kBodyGroup : kStaticGroup,
@@ -89,35 +125,55 @@ void QueryWorld::Readd(ColliderProxy& p) {
     Add(p);
 }
 
+void QueryWorld::Reshape(ColliderProxy& p) {
+    p.queryObject.setCollisionShape(p.btShape.get());
+    p.queryObject.setWorldTransform(ToBt(p.position, p.rotation));
+    if (p.queryObject.getBroadphaseHandle()) world_->updateSingleAabb(&p.queryObject);
+}
+
 bool QueryWorld::SetPose(ColliderProxy& p) {
     const btTransform pose = ToBt(p.position, p.rotation);
     const btTransform& now = p.queryObject.getWorldTransform();
     if (pose.getOrigin() == now.getOrigin() && pose.getBasis() == now.getBasis()) return false;
     p.queryObject.setWorldTransform(pose);
-    world_->updateSingleAabb(&p.queryObject);
+    if (p.queryObject.getBroadphaseHandle()) world_->updateSingleAabb(&p.queryObject);
     return true;
 }
 
-void QueryWorld::CandidatePairs(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& out) {
+void QueryWorld::CandidatePairs(std::vector<CandidatePair>& out) {
     world_->computeOverlappingPairs();  // bounds were kept up to date by SetPose
-    const btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+    btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
-        out.emplace_back(ProxyOf(a), ProxyOf(b));
+        btBroadphasePair& pair = pairs[i];
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        out.push_back({ProxyOf(a), ProxyOf(b), &pair.m_internalTmpValue});
     }
 }
 
+void QueryWorld::Neighbours(ColliderProxy& p, std::vector<ColliderProxy*>& out) {
+    struct Collect : btBroadphaseAabbCallback {
+        const LayerPairFilter* filter = nullptr;
+        btBroadphaseProxy* self = nullptr;
+        std::vector<ColliderProxy*>* out = nullptr;
+        bool process(const btBroadphaseProxy* other) override {
+            auto* proxy = const_cast<btBroadphaseProxy*>(other);
+            if (proxy == self || !filter->needBroadphaseCollision(self, proxy)) return true;
+            if (auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject))
+                out->push_back(ProxyOf(obj));
+            return true;
+        }
+    } collect;
+    collect.filter = &filter_;
+    collect.self = p.queryObject.getBroadphaseHandle();
+    collect.out = &out;
+    if (!collect.self) return;
+    broadphase_->aabbTest(collect.self->m_aabbMin, collect.self->m_aabbMax, collect);
+}
+
 bool QueryWorld::Overlapping(const ColliderProxy& a, const ColliderProxy& b) const {
-    // GJK on the shapes' cores only (no penetration depth): they overlap when the cores meet or
-    // come closer than the two margins, which are part of the shapes.
-    const btTransform& ta = a.queryObject.getWorldTransform();
-    const btTransform& tb = b.queryObject.getWorldTransform();
-    btGjkEpaSolver2::sResults result;
-    const btVector3 guess = tb.getOrigin() - ta.getOrigin();
-    if (!btGjkEpaSolver2::Distance(a.btShape.get(), ta, b.btShape.get(), tb, guess, result))
-        return true;  // cores overlap, or GJK gave up on a touching pair
-    return result.distance <= a.btShape->getMargin() + b.btShape->getMargin();
+    return ShapesOverlap(PlaceShape(a.shape, a.queryObject.getWorldTransform()),
+                         PlaceShape(b.shape, b.queryObject.getWorldTransform()));
 }
 
 bool QueryWorld::Touching(ColliderProxy& a, ColliderProxy& b, float threshold, Vec3& point,
@@ -134,15 +190,14 @@ bool QueryWorld::Touching(ColliderProxy& a, ColliderProxy& b, float threshold, V
 
 bool QueryWorld::Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
                          RaycastHit& out) const {
-    MaskedRay ray(ToBt(from), ToBt(to), layerMask, hitTriggers);
-    ray.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    world_->rayTest(ToBt(from), ToBt(to), ray);
-    if (!ray.hasHit()) return false;
-    const ColliderProxy* p = ProxyOf(ray.m_collisionObject);
-    out.point = FromBt(ray.m_hitPointWorld);
-    out.normal = NormalizedOrZero(FromBt(ray.m_hitNormalWorld));
+    NearestHit ray(ToBt(from), ToBt(to), layerMask, hitTriggers);
+    if (!(ray.length > 0)) return false;
+    broadphase_->rayTest(ToBt(from), ToBt(to), ray);
+    if (!ray.best) return false;
+    out.point = FromBt(ray.origin + ray.dir * ray.bestT);
+    out.normal = NormalizedOrZero(FromBt(ray.bestNormal));
     out.distance = glm::length(out.point - from);
-    out.collider = p ? p->collider : nullptr;
+    out.collider = ray.best->collider;
     return true;
 }
 

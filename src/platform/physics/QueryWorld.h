@@ -4,17 +4,28 @@
 ///
 /// Its filter groups are its own: colliders of rigid bodies pair with everything, static
 /// colliders only with those of bodies, so two static colliders are never even candidates, and a
-/// kinematic body meets static triggers (Bullet's default groups would drop that pair).
+/// kinematic body meets static triggers (Bullet's default groups would drop that pair). On top,
+/// the layer matrix (each collider's layer bits and mask) keeps unwanted pairs out of the
+/// broadphase altogether.
 
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/physics/LayerPairFilter.h"
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace fc {
+
+/// A broadphase pair: both colliders and the pair's own slot for the world's memo of its last
+/// exact test (0 until the world puts one there; Bullet moves it with the pair).
+struct CandidatePair {
+    ColliderProxy* a = nullptr;
+    ColliderProxy* b = nullptr;
+    int* memo = nullptr;
+};
 
 class QueryWorld {
 public:
@@ -26,13 +37,19 @@ public:
     /// Adds the collider's object with its shape, pose and group.
     void Add(ColliderProxy& p);
     void Remove(ColliderProxy& p);
-    /// Re-adds the object after its shape or its group (body or static) changed.
+    /// Gives the object its collider's new shape (and synced pose) in place.
+    void Reshape(ColliderProxy& p);
+    /// Re-adds the object after its group (body or static) or its layer filter changed.
     void Readd(ColliderProxy& p);
     /// Moves the object to the collider's synced pose (its bounds follow only when it moved);
     /// true when it moved.
     bool SetPose(ColliderProxy& p);
-    /// Pairs whose bounding boxes overlap (candidates for an exact test).
-    void CandidatePairs(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& out);
+    /// Pairs whose bounding boxes overlap (candidates for an exact test); refreshes the
+    /// broadphase pairs, once per step.
+    void CandidatePairs(std::vector<CandidatePair>& out);
+    /// Colliders whose bounds overlap the collider's now and that the filters let it pair with,
+    /// without refreshing the broadphase pairs.
+    void Neighbours(ColliderProxy& p, std::vector<ColliderProxy*>& out);
     /// Exact overlap test of the two shapes (touching counts), without contact details.
     bool Overlapping(const ColliderProxy& a, const ColliderProxy& b) const;
     /// Exact test: true when the two are at most `threshold` apart (negative: overlapping).
@@ -47,6 +64,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
+    LayerPairFilter filter_;
 };
 
 }  // namespace fc

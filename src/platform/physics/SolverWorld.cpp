@@ -60,6 +60,9 @@ SolverWorld::SolverWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())) {
     world_->setGravity(ToBt(gravity_));
+    world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // Moving bodies' tree volumes stretch ahead by one step, as in the query world.
+    broadphase_->setVelocityPrediction(1.0f);
     // Penetration is undone by moving bodies apart, never by giving them speed, so a body that
     // ended up inside a wall does not drift off afterwards.
     world_->getSolverInfo().m_splitImpulse = 1;
@@ -85,6 +88,7 @@ void SolverWorld::AddStatic(ColliderProxy& p) {
     p.staticSolid->setWorldTransform(ColliderPose(p));
     p.staticSolid->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     p.staticSolid->setFriction(kFriction);
+    SetLayerFilter(*p.staticSolid, p.layerBits, p.layerMask);
     world_->addCollisionObject(p.staticSolid.get(), kStaticGroup, kStaticMask);
     p.staticSolid->setActivationState(ISLAND_SLEEPING);
 }
@@ -173,6 +177,12 @@ void SolverWorld::Rebuild(BodyProxy& b) {
         b.body = std::make_unique<btRigidBody>(info);
     }
     ApplySettings(b);
+    b.layerBits = b.layerMask = 0;
+    for (const ColliderProxy* p : b.solids) {
+        b.layerBits |= p->layerBits;
+        b.layerMask |= p->layerMask;
+    }
+    SetLayerFilter(*b.body, b.layerBits, b.layerMask);
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
     if (b.solids.empty()) {

@@ -1,10 +1,12 @@
 #pragma once
 /// Bullet's dynamics world: rigid bodies made of their solid colliders, and static solids.
-/// Triggers never enter it. Internal to the physics layer.
+/// Triggers never enter it. Pairs that the layer matrix forbids are kept out of its broadphase
+/// (a body pairs wherever one of its solids would). Internal to the physics layer.
 
 #include <memory>
 
 #include "platform/base/Math.h"
+#include "platform/physics/LayerPairFilter.h"
 #include "platform/physics/PhysicsProxies.h"
 
 namespace fc {
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    LayerPairFilter filter_;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
 };
 

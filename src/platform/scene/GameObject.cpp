@@ -94,7 +94,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
-    scene_->MarkOrderDirty();
+    scene_->MarkTreeChanged();
     if (scene_->begun_ && activeInHierarchy_) {
         raw->OnHierarchyActiveChanged(true);
         if (auto* b = dynamic_cast<Behaviour*>(raw)) RunActivation(b);
@@ -126,7 +126,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     // Taken out from under an object that Destroy was called on: it no longer goes with it.
     if (destroyPending_ && !(newParent && newParent->destroyPending_))
         scene_->KeepFromDestroy(this);
-    scene_->MarkOrderDirty();
+    scene_->MarkTreeChanged();
     if (scene_->begun_) PropagateActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 

@@ -57,7 +57,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent, boo
     } else {
         roots_.push_back(std::move(obj));
     }
-    orderDirty_ = true;
+    MarkTreeChanged();
     if (begun_) raw->PropagateActive(parent ? parent->activeInHierarchy_ : true);
     return raw;
 }
@@ -132,7 +132,7 @@ void Scene::DestroyNow(GameObject* obj) {
         freeSlots_.push_back(o->index_);
         for (const auto& ch : o->children_) stack.push_back(ch.get());
     }
-    orderDirty_ = true;
+    MarkTreeChanged();
     Detach(obj);  // frees the subtree
 }
 

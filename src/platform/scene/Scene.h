@@ -96,6 +96,14 @@ public:
 
     /// Marks the cached behaviour order stale (tree or component change).
     void MarkOrderDirty() { orderDirty_ = true; }
+    /// Bumped whenever an object is created, destroyed or moved in the tree, or gets a
+    /// component, so that systems can keep what they derive from the tree until it changes.
+    uint64_t treeVersion() const { return treeVersion_; }
+    /// The tree or an object's components changed (marks the behaviour order stale too).
+    void MarkTreeChanged() {
+        ++treeVersion_;
+        orderDirty_ = true;
+    }
     /// Active, enabled behaviours in scene order (pre-order over the roots).
     const std::vector<Behaviour*>& behaviourOrder();
 
@@ -133,6 +141,7 @@ private:
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unique_ptr<Log> fallbackLog_;
     bool orderDirty_ = true;
+    uint64_t treeVersion_ = 1;
     bool begun_ = false;
     bool ticking_ = false;  // inside Tick; between frames a NextFrame wait ends in the coming one
     bool tearingDown_ = false;
