@@ -1,5 +1,6 @@
 #include "service/MoodClock.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cars/CarGovde.h"
@@ -7,13 +8,29 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace fc {
+
+void MoodClock::Schedule(Behaviour& owner, Stage stage, std::function<void()> fn, float seconds) {
+    owner_ = &owner;
+    pending_ = stage;
+    due_ = owner.scene().time() + static_cast<double>(seconds);
+    stageFn_ = fn;
+    // The stage is no longer pending once it runs, whether it counts or is dropped.
+    owner.Invoke(
+        [this, fn = std::move(fn)] {
+            pending_ = Stage::None;
+            fn();
+        },
+        seconds);
+}
 
 void MoodClock::Start(Behaviour& owner, CarMovement* car, std::function<void()> sad) {
     car_ = car;
     trip_ = car ? car->trip : 0;
-    owner.Invoke(std::move(sad), static_cast<float>(sadtimer));
+    paused_ = Stage::None;
+    Schedule(owner, Stage::Sad, std::move(sad), static_cast<float>(sadtimer));
 }
 
 void MoodClock::Rearm(Behaviour& owner, CarMovement* car, std::function<void()> sad) {
@@ -33,7 +50,7 @@ void MoodClock::Sad(Behaviour& owner, std::function<void()> angry) {
     if (angrylevel >= kAngry) return;
     ShowFace(target, sadmat);
     angrylevel = kSad;
-    owner.Invoke(std::move(angry), static_cast<float>(angrytimer));
+    Schedule(owner, Stage::Angry, std::move(angry), static_cast<float>(angrytimer));
 }
 
 void MoodClock::Angry() {
@@ -46,6 +63,8 @@ void MoodClock::Angry() {
 
 MoodClock::Settled MoodClock::Settle(Behaviour& owner) {
     owner.CancelInvoke();
+    pending_ = Stage::None;
+    paused_ = Stage::None;
     const int level = angrylevel;
     angrylevel = kCalm;
     if (level >= kAngry) return Settled::AngryKept;
@@ -54,6 +73,23 @@ MoodClock::Settled MoodClock::Settle(Behaviour& owner) {
         return Settled::SadHidden;
     }
     return Settled::Calm;
+}
+
+void MoodClock::Pause() {
+    if (!owner_) return;
+    if (paused_ == Stage::None && pending_ != Stage::None) {
+        paused_ = pending_;
+        left_ = std::max(0.0, due_ - owner_->scene().time());
+    }
+    owner_->CancelInvoke();
+    pending_ = Stage::None;
+}
+
+void MoodClock::Resume() {
+    if (!owner_ || paused_ == Stage::None) return;
+    const Stage stage = paused_;
+    paused_ = Stage::None;
+    Schedule(*owner_, stage, stageFn_, static_cast<float>(left_));
 }
 
 GameObject* MoodClock::Bubble(const CarMovement* car) {

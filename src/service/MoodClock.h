@@ -67,6 +67,16 @@ public:
     /// resets the level.
     Settled Settle(Behaviour& owner);
 
+    /// Cancels every delayed call of the owner it was last started on (the lift holds the other
+    /// customers' clocks while a car is up) and remembers how long the stage that was pending
+    /// still had to run. A second pause keeps the first one's remainder.
+    void Pause();
+    /// Schedules the stage a pause stopped with the time it had left; nothing if none was
+    /// pending then, or if the clock has been started, re-armed or settled since.
+    void Resume();
+    /// A pause is held and has a stage to resume.
+    bool paused() const { return paused_ != Stage::None; }
+
     /// The car the clock was last started for, while it is still on that trip; else none.
     CarMovement* car() const;
 
@@ -78,8 +88,17 @@ public:
     static GameObject* Bubble(const CarMovement* car);
 
 private:
+    enum class Stage { None, Sad, Angry };
+    void Schedule(Behaviour& owner, Stage stage, std::function<void()> fn, float seconds);
+
     CarMovement* car_ = nullptr;
     std::uint32_t trip_ = 0;
+    Behaviour* owner_ = nullptr;
+    Stage pending_ = Stage::None;
+    double due_ = 0.0;
+    std::function<void()> stageFn_;
+    Stage paused_ = Stage::None;
+    double left_ = 0.0;
 };
 
 }  // namespace fc
