@@ -1,6 +1,5 @@
 // The rest of the station: the cash-desk group with its reward behaviours, the music, the
-// tutorial arrow over the first pump, the lift's air machine and wheel stations (built hidden, no
-// behaviour yet) and the station cat with its walk.
+// tutorial arrow over the first pump and the station cat with its walk.
 
 #include <string>
 
@@ -49,31 +48,6 @@ void BuildCashDesks(Scene& scene, Station& st) {
     st.cashDesks = reward;
 }
 
-// Around the lift platform, in its own frame (the platform lies along the parked car): the air
-// machine on the side away from the exit, and one wheel station beside each wheel.
-void BuildLiftStations(Scene& scene, Station& st) {
-    for (StationSlot& s : st.slots) {
-        if (s.kind != SlotKind::Lift) continue;
-        GameObject* frame = s.area.root;
-        GameObject* machine = scene.CreateObject("AirMachine", s.root, false);
-        machine->transform().SetPosition(
-            frame->transform().TransformPoint(Vec3(-5.5f, 0.0f, 0.0f)));
-        AddTrigger(machine, Vec3(2.6f, 2.0f, 2.6f), Vec3(0.0f, 1.0f, 0.0f));
-        AddShape(scene, machine, MeshShape::RoundedBox, Vec3(1.2f, 1.6f, 1.2f), Look::AirMachine,
-                 Vec3(0.0f, 0.8f, 0.0f));
-        const Vec3 wheels[4] = {
-            {-3.8f, 0.0f, -3.0f}, {3.8f, 0.0f, -3.0f}, {-3.8f, 0.0f, 3.0f}, {3.8f, 0.0f, 3.0f}};
-        for (int w = 0; w < 4; ++w) {
-            GameObject* station =
-                scene.CreateObject("WheelAir" + std::to_string(w + 1), s.root, false);
-            station->transform().SetPosition(frame->transform().TransformPoint(wheels[w]));
-            AddTrigger(station, Vec3(2.0f, 2.0f, 2.0f), Vec3(0.0f, 1.0f, 0.0f));
-            AddShape(scene, station, MeshShape::Cylinder, Vec3(1.8f, 0.05f, 1.8f), Look::Prompt,
-                     Vec3(0.0f, 0.05f, 0.0f));
-        }
-    }
-}
-
 // A cat a player can pick out from the camera's height: body, head with ears, a raised tail. It
 // faces its own -z; `kedi` walks it to its target.
 void BuildCat(Scene& scene, Station& st) {
@@ -105,7 +79,6 @@ void BuildMusic(Scene& scene, Station& st) {
 void BuildExtras(Scene& scene, Station& st) {
     BuildCashDesks(scene, st);
     BuildMusic(scene, st);
-    BuildLiftStations(scene, st);
     BuildCat(scene, st);
     // The tutorial arrow points at the first pump's zone until the first nozzle is taken.
     if (GameObject* arrow = st.gm->arrow)

@@ -144,6 +144,7 @@ void BuildLift(Scene& scene, const SlotDef& def, StationSlot& out) {
     out.equipment = AddAreaPart(scene, a, "Platform", MeshShape::Box, size, Look::Lift,
                                 Vec3(0.0f, size.y * 0.5f, 0.0f));
     GameObject* cage = scene.CreateObject("Cage", out.equipment, false);
+    out.cage = cage;
     cage->AddComponent<MeshRenderer>(MeshShape::Box, Vec3(size.x + 0.6f, 4.0f, size.z + 0.6f),
                                      LookMaterial(scene, Look::LiftCage), Vec3(0.0f, 2.0f, 0.0f));
     AddPart(scene, a.lights, "Lamp", MeshShape::Sphere, Vec3(0.5f), Look::Lift,

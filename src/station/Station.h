@@ -27,6 +27,7 @@
 namespace fc {
 
 class AdManager;
+class AirMachine;
 class AnalyticsBootstrap;
 class Animator;
 class BenzinlikAc;
@@ -42,6 +43,7 @@ class InteractPomp;
 class Joystick;
 class Label;
 class LanguageManager;
+class LiftInteract;
 class LocalSaveManager;
 class Loading;
 class MultiObjectMarker;
@@ -52,11 +54,13 @@ class PhysicsWorld;
 class PushNotification;
 class RewardOffers;
 class Scene;
+class SpringMeshStretch;
 class Toggle;
 class UIScript;
 class Wash;
 class WashButton;
 class WashOnay;
+class WheelAir;
 class WorldLabel;
 class aiscript;
 class kedi;
@@ -94,6 +98,8 @@ struct StationSlot {
     GameObject* fuelPoint = nullptr;
     /// Pump island, charger post or lift platform.
     GameObject* equipment = nullptr;
+    /// Lift only: the safety cage on the platform, shown while the car is up.
+    GameObject* cage = nullptr;
     /// The area's scenery (`benzinlikmesh` of its zone).
     AreaParts area;
     /// Index of the expansion zone that opens this slot.
@@ -113,6 +119,27 @@ struct StationZone {
     /// The area the zone opens (its scenery, `benzinlikmesh`), and its slot if it has one.
     GameObject* area = nullptr;
     fc::benzin* slot = nullptr;
+};
+
+/// The tyre job of the lift as built: the lift zone's behaviour, the air machine and its hose,
+/// and the four wheel stations in the order they are worked (chained).
+struct StationLift {
+    /// Index of the lift slot.
+    int slot = -1;
+    /// On the slot's interaction zone.
+    LiftInteract* lift = nullptr;
+    /// The air machine's body (always shown with the area) and its zone (shown once the car is
+    /// up, and again after the last tyre).
+    GameObject* machine = nullptr;
+    AirMachine* machineZone = nullptr;
+    /// The hose in use (`kablo1`) and the one hanging on the machine (`kablo2`).
+    SpringMeshStretch* hose = nullptr;
+    GameObject* hanging = nullptr;
+    /// The hose end in the attendant's hand (`karakterinelindeki`); its parent is shown while
+    /// the attendant carries the hose.
+    GameObject* handEnd = nullptr;
+    /// Stations 1 to 4 by wheel number, in the order they are chained.
+    std::array<WheelAir*, 4> wheels{};
 };
 
 /// The car wash as built.
@@ -272,6 +299,8 @@ struct Station {
     /// The nine slots in save order: six pumps, two chargers, the lift.
     std::array<StationSlot, kSlotCount> slots;
     StationWash wash;
+    /// The lift's tyre job.
+    StationLift lift;
     /// The thirteen expansion zones in opening order.
     std::vector<StationZone> zones;
     /// The hired workers, in file order.

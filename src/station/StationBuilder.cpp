@@ -139,6 +139,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     station::BuildCars(scene, *st);
     station::BuildExtras(scene, *st);
     station::BuildDevices(scene, *st);
+    station::BuildLift(scene, *st);
     WireServices(*st);
     WireWorkers(*st);
     station::WireMenus(*st);

@@ -35,10 +35,13 @@ void BuildWash(Scene& scene, Station& st);
 void BuildZones(Scene& scene, Station& st);
 /// Spawners and their pools of customer and passing cars.
 void BuildCars(Scene& scene, Station& st);
-/// Cash desks, the lift's air machine and wheel stations, the cat, the tutorial arrow's place.
+/// Cash desks, the cat, the music, the tutorial arrow's place.
 void BuildExtras(Scene& scene, Station& st);
 /// The loading screen, the reward offers, notifications and analytics, and the ads' wiring.
 void BuildDevices(Scene& scene, Station& st);
+/// The lift's tyre job: the lift zone's behaviour, the air machine with its hoses and the four
+/// wheel stations, wired to the pumps and workers built before.
+void BuildLift(Scene& scene, Station& st);
 
 }  // namespace station
 }  // namespace fc

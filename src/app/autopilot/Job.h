@@ -18,6 +18,8 @@ enum class JobKind {
     WashConfirm,    ///< let the waiting car through the wash barrier
     WashButton,     ///< start the wash of the car in the bay
     LiftZone,       ///< raise or lower the lift
+    AirHose,        ///< take the air hose at the machine, or hang it back after the tyres
+    WheelAir,       ///< put the air hose on a tyre, and take it off once the tyre is full
     WakeWorker,     ///< bump a sleeping worker awake
     CollectCoins,   ///< step onto a coin spot with piles
     BuyZone,        ///< stand in the next expansion zone while it takes coins

@@ -12,10 +12,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/TextLabel.h"
+#include "service/AirMachine.h"
 #include "service/Fuel.h"
 #include "service/InteractPomp.h"
 #include "service/Wash.h"
 #include "service/WashOnay.h"
+#include "service/WheelAir.h"
 #include "service/aiscript.h"
 #include "service/benzin.h"
 #include "station/Station.h"
@@ -225,6 +227,17 @@ void JobFinder::LiftJobs(std::vector<Job>& out) const {
         if (s.kind == SlotKind::Lift && Shown(s.interact))
             out.push_back(Make(JobKind::LiftZone, i, s.interact, kServe));
     }
+    // The tyre job shows one prompt at a time: the machine, then each wheel in turn. A wheel's
+    // hose comes off on a second step in once its gauge has risen; until then stepping out and
+    // in again does nothing, so the same job stands.
+    const StationLift& lift = st_.lift;
+    if (lift.machineZone && Shown(lift.machineZone->gameObject()))
+        out.push_back(Make(JobKind::AirHose, lift.slot, lift.machineZone->gameObject(), kServe));
+    for (size_t n = 0; n < lift.wheels.size(); ++n) {
+        const WheelAir* wheel = lift.wheels[n];
+        if (!wheel || !Shown(wheel->gameObject())) continue;
+        out.push_back(Make(JobKind::WheelAir, static_cast<int>(n), wheel->gameObject(), kServe));
+    }
 }
 
 void JobFinder::DeskJobs(std::vector<Job>& out) const {
@@ -259,6 +272,10 @@ const char* JobName(JobKind kind) {
             return "wash-button";
         case JobKind::LiftZone:
             return "lift";
+        case JobKind::AirHose:
+            return "air-hose";
+        case JobKind::WheelAir:
+            return "wheel-air";
         case JobKind::WakeWorker:
             return "wake-worker";
         case JobKind::CollectCoins:
