@@ -109,6 +109,23 @@ TEST(InvariantMonitor, ReportsEachBrokenRule) {
              // Once the loading screen, which covers everything, has gone.
              if (!st.ui.loading->activeSelf() && !st.ui.dimPanel->activeSelf()) st.ui.ui->UIActi();
          }},
+        // Standing on its lift excuses it from the standing-still rule, but not from being served.
+        {"tyre customer never served on an open lift", "tyre-waits-", 245.0,
+         [&](Station& st) {
+             fc::benzin* lift = st.slots[8].slot;
+             lift->SetEnabled(true);
+             CustomerCarParts& c = pooledCar(st);
+             c.root->SetActive(true);
+             c.movement->yikaticak = ServiceKind::Tyre;
+             lift->car = c.root;
+             lift->dolu = true;
+         },
+         [&](Station& st) {
+             CarMovement& m = *pooledCar(st).movement;
+             m.hareketsiz = true;
+             m.hedef = st.slots[8].slot;
+             m.benzinlikbuldu = true;
+         }},
     };
     for (const BreakCase& c : cases) {
         E2eFolder dir;

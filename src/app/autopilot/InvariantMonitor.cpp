@@ -361,6 +361,7 @@ void InvariantMonitor::WatchCustomer(const CarMovement& car, CarWatch& w, float 
     const Vec3 p = car.gameObject()->transform().position();
     const bool moved = glm::length(p - w.last) > kStillDistance;
     w.last = p;
+    WatchTyre(car, w, moved, dt);
     const bool excused = Excused(car);
     WatchServiceWait(car, w, moved, dt);
     const bool served = car.hedef && car.hedef->car == car.gameObject();
@@ -379,6 +380,30 @@ void InvariantMonitor::WatchCustomer(const CarMovement& car, CarWatch& w, float 
                            car.gameObject()->name, ServiceKindValue(car.yikaticak), kStillLimit,
                            p.x, p.z));
     }
+}
+
+bool InvariantMonitor::LiftOpen() const {
+    for (const StationSlot& s : station_.slots)
+        if (s.kind == SlotKind::Lift && s.slot && s.slot->enabled()) return true;
+    return false;
+}
+
+// Every other rule excuses a car standing at the slot it holds or at the entrance; a tyre
+// customer must still be served, whatever it waits at, once the station has a lift for it.
+void InvariantMonitor::WatchTyre(const CarMovement& car, CarWatch& w, bool moved, float dt) {
+    if (moved || car.yikaticak != ServiceKind::Tyre || !LiftOpen()) {
+        w.tyreStill = 0;
+        w.flaggedTyre = false;
+        return;
+    }
+    w.tyreStill += dt;
+    if (w.tyreStill <= kTyreWaitLimit || w.flaggedTyre) return;
+    w.flaggedTyre = true;
+    const Vec3 p = car.gameObject()->transform().position();
+    Report("tyre-waits-" + car.gameObject()->name,
+           fmt::format("tyre customer {} has stood still for {:.0f} s at ({:.1f}, {:.1f}) while "
+                       "the lift is open",
+                       car.gameObject()->name, kTyreWaitLimit, p.x, p.z));
 }
 
 bool InvariantMonitor::ReachedEntrance(const CarMovement& car) const {

@@ -8,6 +8,8 @@
 ///    for more than a minute;
 ///  - a customer waiting at a service point the station has opened (its slot, the wash barrier,
 ///    the bay) is served within a few minutes;
+///  - a tyre customer does not stand still for more than four minutes while a lift is open (on
+///    the lift or at the entrance: the lift job is never done, or the lift never taken);
 ///  - no car leaves the road;
 ///  - no customer drives above cruising speed before it has reached the entrance;
 ///  - the dim panel never stays up with no popup over it (the screen would be dimmed with no
@@ -62,6 +64,9 @@ public:
     static constexpr float kEntranceReach = 6.0f;
     /// Seconds the dim panel may show with no popup over it (its fades take 0.2 s).
     static constexpr double kDimAloneLimit = 1.0;
+    /// A tyre customer may stand still this long while a lift is open (a lift job takes well
+    /// under a minute; the rest is the attendant's other work).
+    static constexpr double kTyreWaitLimit = 240.0;
     /// Distinct violations kept; further ones are only counted.
     static constexpr size_t kMaxKept = 100;
 
@@ -104,6 +109,8 @@ private:
         bool reachedEntrance = false;
         double servedWait = 0;
         bool flaggedWait = false;
+        double tyreStill = 0;
+        bool flaggedTyre = false;
     };
 
     /// Where a customer waits to be served, and whether the station has opened that service.
@@ -123,6 +130,8 @@ private:
     bool ServiceWaitAt(const CarMovement& car, ServicePoint& at) const;
     bool WashOpened() const;
     void WatchServiceWait(const CarMovement& car, CarWatch& w, bool moved, float dt);
+    void WatchTyre(const CarMovement& car, CarWatch& w, bool moved, float dt);
+    bool LiftOpen() const;
     void WatchSpeed(const CarMovement& car, CarWatch& w);
     bool ReachedEntrance(const CarMovement& car) const;
     bool OnRoad(const Vec3& p) const;
