@@ -105,7 +105,7 @@ void BuildMachine(Scene& scene, Station& st, StationSlot& s) {
     cable->transform().localPosition = outlet;
     GameObject* mesh = scene.CreateObject("Cable", cable);  // child 0: stretched along its Y
     mesh->transform().localRotation = Euler(Vec3(90.0f, 0.0f, 0.0f));
-    mesh->AddComponent<MeshRenderer>(MeshShape::Cylinder, Vec3(0.14f, kCableLength, 0.14f),
+    mesh->AddComponent<MeshRenderer>(MeshShape::Cylinder, Vec3(0.26f, kCableLength, 0.26f),
                                      LookMaterial(scene, Look::Hose),
                                      Vec3(0.0f, kCableLength * 0.5f, 0.0f));
     auto* spring = cable->AddComponent<SpringMeshStretch>();
