@@ -17,6 +17,7 @@
 #include "service/WheelAir.h"
 #include "service/aiscript.h"
 #include "station/StationFixture.h"
+#include "ui/MultiObjectMarker.h"
 #include "ui/SpringMeshStretch.h"
 
 namespace fc::test {
@@ -96,9 +97,12 @@ TEST_F(TyreJob, RaiseAndLowerMoveCarPlatformAndCameraAndGiveTheCameraBack) {
     pc().kamerasagsol = -13.0f;
     pc().kamerayuksekligi = 18.0f;
     pc().kamerauzaklik = -31.0f;
+    auto* markers = w.scene.CreateObject("Markers")->AddComponent<MultiObjectMarker>();
+    job.lift->mom = markers;
 
     StepIntoAndOut(slot.interact);
     EXPECT_TRUE(job.lift->mission);
+    EXPECT_TRUE(markers->liftte) << "markers hide while the car is up";
     EXPECT_FALSE(slot.interact->activeSelf()) << "one touch cannot raise and lower";
     EXPECT_TRUE(slot.cage->activeSelf());
     EXPECT_TRUE(job.machineZone->gameObject()->activeSelf());
@@ -113,6 +117,7 @@ TEST_F(TyreJob, RaiseAndLowerMoveCarPlatformAndCameraAndGiveTheCameraBack) {
     ASSERT_TRUE(slot.interact->activeSelf()) << "the hose hung back shows the lift zone again";
     StepIntoAndOut(slot.interact);
     EXPECT_FALSE(job.lift->mission);
+    EXPECT_FALSE(markers->liftte);
     EXPECT_FALSE(slot.cage->activeSelf());
     EXPECT_TRUE(slot.slot->dolu) << "the slot is held until the car is down";
     w.Run(LiftInteract::kRaiseSeconds);

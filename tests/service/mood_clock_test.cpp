@@ -216,5 +216,48 @@ TEST(MoodClock, WithoutACarTheStagesStillCount) {
     EXPECT_EQ(w.anger(), 0);
 }
 
+// The lift holds a clock while a car is up: the stage that was pending runs later by as long
+// as the hold lasted, a second hold keeps the first one's remainder, and a clock the owner has
+// started afresh meanwhile is not resumed on top of it.
+TEST(MoodClock, AHeldStageRunsOnWithTheTimeItHadLeft) {
+    ClockWorld w(4, 6);
+    w.Run(1.0f);
+    w.owner->mood.Pause();
+    EXPECT_TRUE(w.owner->mood.paused());
+    EXPECT_FALSE(w.owner->IsInvoking());
+    w.Run(2.0f);
+    w.owner->mood.Pause();  // held again before it was let go
+    w.Run(20.0f);
+    EXPECT_EQ(w.level(), MoodClock::kCalm);
+    w.owner->mood.Resume();
+    EXPECT_FALSE(w.owner->mood.paused());
+    w.Run(2.9f);
+    EXPECT_EQ(w.level(), MoodClock::kCalm);
+    w.Run(0.2f);
+    EXPECT_EQ(w.level(), MoodClock::kSad) << "3 s were left of the 4";
+    // Held while sad: the angry stage keeps its remainder too.
+    w.Run(2.0f);
+    w.owner->mood.Pause();
+    w.Run(30.0f);
+    EXPECT_EQ(w.level(), MoodClock::kSad);
+    w.owner->mood.Resume();
+    w.Run(3.8f);
+    EXPECT_EQ(w.level(), MoodClock::kSad);
+    w.Run(0.2f);
+    EXPECT_EQ(w.level(), MoodClock::kAngry) << "3.9 s were left of the 6";
+
+    ClockWorld fresh(4, 6);
+    fresh.owner->mood.Pause();
+    fresh.step->SetActive(false);  // settled, then started again for the next customer
+    fresh.step->SetActive(true);
+    fresh.owner->mood.Resume();
+    fresh.Run(3.9f);
+    EXPECT_EQ(fresh.level(), MoodClock::kCalm) << "only the new start's stage runs";
+    fresh.Run(0.2f);
+    EXPECT_EQ(fresh.level(), MoodClock::kSad);
+    fresh.Run(6.1f);
+    EXPECT_EQ(fresh.level(), MoodClock::kAngry);
+}
+
 }  // namespace
 }  // namespace fc::test
