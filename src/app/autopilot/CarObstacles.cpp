@@ -30,6 +30,9 @@ float Cross(const Vec2& a, const Vec2& b) {
 }
 
 // The solid body box of a car (on its root), as a footprint grown by `grow`.
+// Height the attendant needs to pass under something.
+constexpr float kHeadroom = 2.0f;
+
 bool FootprintOf(const GameObject* car, float grow, Footprint& out) {
     const BoxCollider* box = nullptr;
     for (const auto& c : car->components()) {
@@ -40,6 +43,10 @@ bool FootprintOf(const GameObject* car, float grow, Footprint& out) {
     const Transform& t = car->transform();
     const Vec3 scale = glm::abs(t.lossyScale());
     const Quat rot = t.rotation();
+    // A car up on the lift is walked under, not round.
+    const float bottom = (t.position() + rot * (box->center * t.lossyScale())).y -
+                         std::abs(box->size.y * scale.y) * 0.5f;
+    if (bottom > kHeadroom) return false;
     out.centre = Flat(t.position() + rot * (box->center * t.lossyScale()));
     out.axisX = glm::normalize(Flat(rot * Vec3(1, 0, 0)) + Vec2(kEps, 0.0f));
     out.axisZ = Vec2(-out.axisX.y, out.axisX.x);
