@@ -144,6 +144,7 @@ void WireLiftZone(Scene& scene, Station& st, StationSlot& s) {
     li->playerController = st.attendant.controller;
     li->airMachine = st.lift.machineZone;
     li->kafes = s.cage;
+    li->mom = st.ui.markers;
     SetMood(li->mood, st.data.liftMood, scene);
     // Cars ride at the ground; the platform rises by as much as the car.
     li->carUp = kRaise;
