@@ -1,6 +1,6 @@
 // The tyre job drawn off-screen: a customer's car up on the lift with the air hose running from
 // the machine to its right front valve, seen from the camera's lift view. The hose must be drawn
-// where the camera projects it. With FORECOURT_SHOT_DIR set, the frame is also written there as
+// where the camera projects it. With FORECOURT_SCREENSHOT_DIR set, the frame is also written there as
 // lift-air-hose.png (the picture in docs/screenshots).
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ protected:
     FramePixels Draw() {
         loop->renderer().Render(*scene, loop->window().drawableSize());
         FramePixels f = ReadFramePixels();
-        const char* shots = std::getenv("FORECOURT_SHOT_DIR");
+        const char* shots = std::getenv("FORECOURT_SCREENSHOT_DIR");
         if (shots && *shots && !wrote) {
             std::string error;
             EXPECT_TRUE(WriteScreenshot((fs::path(shots) / "lift-air-hose.png").string(), &error))
