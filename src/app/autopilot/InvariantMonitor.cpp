@@ -391,7 +391,9 @@ bool InvariantMonitor::LiftOpen() const {
 // Every other rule excuses a car standing at the slot it holds or at the entrance; a tyre
 // customer must still be served, whatever it waits at, once the station has a lift for it.
 void InvariantMonitor::WatchTyre(const CarMovement& car, CarWatch& w, bool moved, float dt) {
-    if (moved || car.yikaticak != ServiceKind::Tyre || !LiftOpen()) {
+    // In line behind another car, the wait is that car's, watched on its own.
+    const bool queued = car.onudolu && car.onundekiaraba;
+    if (moved || queued || car.yikaticak != ServiceKind::Tyre || !LiftOpen()) {
         w.tyreStill = 0;
         w.flaggedTyre = false;
         return;
