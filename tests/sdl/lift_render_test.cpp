@@ -1,7 +1,7 @@
 // The tyre job drawn off-screen: a customer's car up on the lift with the air hose running from
 // the machine to its right front valve, seen from the camera's lift view. The hose must be drawn
-// where the camera projects it. With FORECOURT_SCREENSHOT_DIR set, the frame is also written there as
-// lift-air-hose.png (the picture in docs/screenshots).
+// where the camera projects it. With FORECOURT_SCREENSHOT_DIR set, the frame is also written there
+// as lift-air-hose.png (the picture in docs/screenshots).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
