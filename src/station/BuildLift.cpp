@@ -18,6 +18,7 @@
 #include "service/Fuel.h"
 #include "service/InteractPomp.h"
 #include "service/LiftInteract.h"
+#include "service/WashSad.h"
 #include "service/WheelAir.h"
 #include "service/benzin.h"
 #include "station/AreaModel.h"
@@ -155,6 +156,9 @@ void WireLiftZone(Scene& scene, Station& st, StationSlot& s) {
         li->ip.push_back(other.pump);
         if (Fuel* f = other.pump->fuel()) li->fuel.push_back(f);
     }
+    for (GameObject* prompt : {st.wash.confirmPrompt, st.wash.buttonPrompt})
+        if (auto* sad = prompt ? prompt->GetComponent<WashSad>() : nullptr)
+            li->ws.push_back(&sad->mood);
     for (const StationWorker& w : st.workers)
         if (w.ai) li->ais.push_back(w.ai);
     st.lift.lift = li;

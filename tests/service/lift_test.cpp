@@ -14,6 +14,7 @@
 #include "service/AirMachine.h"
 #include "service/InteractPomp.h"
 #include "service/LiftInteract.h"
+#include "service/WashSad.h"
 #include "service/WheelAir.h"
 #include "service/aiscript.h"
 #include "station/StationFixture.h"
@@ -214,38 +215,60 @@ TEST_F(TyreJob, FourWheelsInOrderEachAfterItsTyreIsFull) {
     EXPECT_TRUE(slot.interact->activeSelf());
 }
 
-// While the car is up a waiting pump customer's clock stands still and a dozing worker is woken
-// and kept awake; lowering lets the clock run on with the time it had left.
-TEST_F(TyreJob, CarUpHoldsOtherClocksAndWakesWorkersUntilItIsLowered) {
+// While the car is up a waiting pump customer's clock stands still; lowering lets it run on with
+// the time it had left; the wash's clocks are held too. (The workers are away: one would serve
+// that pump.)
+TEST_F(TyreJob, CarUpHoldsAPumpCustomersClockUntilItIsLowered) {
+    for (const StationWorker& worker : st.workers)
+        worker.root->SetActive(false);
     Park(CarModel::vosvos);
     InteractPomp& pump = *st.slots[0].pump;
     st.slots[0].slot->SetEnabled(true);
-    st.slots[0].interact->SetActive(true);  // a pump customer waits for the nozzle
+    st.slots[0].interact->SetActive(true);   // a pump customer waits for the nozzle
+    st.wash.confirmPrompt->SetActive(true);  // and a wash customer at the barrier
+    const MoodClock& wash = st.wash.confirmPrompt->GetComponent<WashSad>()->mood;
     const float sad = static_cast<float>(pump.mood.sadtimer);
-    aiscript& worker = *st.workers.front().ai;
-    worker.uyudu = true;
-    worker.sleepBubble()->SetActive(true);
-    worker.time = 3.0f;
 
     w.Run(5.0f);
     Raise();  // about 4.5 s more
-    EXPECT_TRUE(worker.uyuyamaz);
-    EXPECT_FALSE(worker.uyudu);
-    EXPECT_FALSE(worker.sleepBubble()->activeSelf());
-    EXPECT_EQ(worker.time, 0.0f);
     EXPECT_TRUE(pump.mood.paused());
+    EXPECT_TRUE(wash.paused());
     FillAll();
     w.Run(sad);  // far past the moment it would have turned sad
     EXPECT_EQ(pump.mood.angrylevel, MoodClock::kCalm) << "the clock stood still";
-    EXPECT_TRUE(worker.uyuyamaz);
 
     StepIntoAndOut(slot.interact);
-    EXPECT_FALSE(worker.uyuyamaz);
     // About 5.1 s had run before the hold; the rest runs from the lower.
     w.Run(sad - 5.5f);
     EXPECT_EQ(pump.mood.angrylevel, MoodClock::kCalm);
     w.Run(1.0f);
     EXPECT_EQ(pump.mood.angrylevel, MoodClock::kSad) << "and ran on after the lower";
+}
+
+// A dozing worker is woken by the raise and may not doze again until the car is down.
+TEST_F(TyreJob, CarUpWakesTheWorkersAndKeepsThemAwakeUntilItIsLowered) {
+    for (size_t i = 1; i < st.workers.size(); ++i)
+        st.workers[i].root->SetActive(false);
+    Park(CarModel::vosvos);
+    aiscript& worker = *st.workers.front().ai;
+    worker.uyudu = true;
+    worker.sleepBubble()->SetActive(true);
+    worker.time = 3.0f;
+
+    StepInto(slot.interact);
+    EXPECT_TRUE(worker.uyuyamaz);
+    EXPECT_FALSE(worker.uyudu);
+    EXPECT_FALSE(worker.sleepBubble()->activeSelf());
+    EXPECT_LT(worker.time, 0.2f) << "its idle time starts again";
+    StepOut();
+    w.Run(LiftInteract::kRaiseSeconds);
+    FillAll();
+    w.Run(30.0f);
+    EXPECT_TRUE(worker.uyuyamaz);
+    EXPECT_FALSE(worker.uyudu);
+
+    StepIntoAndOut(slot.interact);
+    EXPECT_FALSE(worker.uyuyamaz);
 }
 
 // A car of either length parks with each wheel station beside the wheel its number names.
