@@ -66,9 +66,10 @@ Vec3 InFrame(const StationSlot& s, const Vec3& local) {
     return s.area.root->transform().TransformPoint(local);
 }
 
-GameObject* Zone(Scene& scene, GameObject* parent, const std::string& name, const Vec3& at,
-                 const Vec3& size) {
+GameObject* Zone(Scene& scene, const Station& st, GameObject* parent, const std::string& name,
+                 const Vec3& at, const Vec3& size) {
     GameObject* zone = PlaceAt(scene, parent, name, at, 0.0f, false);
+    zone->layer = st.data.layers.zones;
     AddTrigger(zone, size, Vec3(0.0f, size.y * 0.5f, 0.0f));
     AddShape(scene, zone, MeshShape::Cylinder, Vec3(size.x, 0.05f, size.z), Look::Prompt,
              Vec3(0.0f, 0.05f, 0.0f));
@@ -118,7 +119,7 @@ void BuildMachine(Scene& scene, Station& st, StationSlot& s) {
 
 WheelAir* BuildWheel(Scene& scene, Station& st, StationSlot& s, GameObject* group, int number) {
     const Vec3 at = InFrame(s, kWheelsAt[number - 1]);
-    GameObject* zone = Zone(scene, group, "WheelAir" + std::to_string(number), at, kWheelZone);
+    GameObject* zone = Zone(scene, st, group, "WheelAir" + std::to_string(number), at, kWheelZone);
     GameObject* gauge = scene.CreateObject("Gauge", zone);
     gauge->transform().localPosition = Vec3(0.0f, kGaugeTop, 0.0f);
     AddPart(scene, zone, "Post", MeshShape::Cylinder, Vec3(0.5f, kGaugeTop, 0.5f), Look::AirMachine,
@@ -175,7 +176,7 @@ void BuildLift(Scene& scene, Station& st) {
         BuildHandEnd(scene, st);
         BuildMachine(scene, st, s);
         GameObject* zone =
-            Zone(scene, group, "AirMachineZone", InFrame(s, kMachineAt), kMachineZone);
+            Zone(scene, st, group, "AirMachineZone", InFrame(s, kMachineAt), kMachineZone);
         st.lift.machineZone = zone->AddComponent<AirMachine>();
         for (int n = 1; n <= 4; ++n)
             st.lift.wheels[static_cast<size_t>(n - 1)] = BuildWheel(scene, st, s, group, n);

@@ -140,7 +140,6 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     station::BuildExtras(scene, *st);
     station::BuildDevices(scene, *st);
     station::BuildLift(scene, *st);
-    station::AssignHoseLayers(*st);
     WireServices(*st);
     WireWorkers(*st);
     station::WireMenus(*st);

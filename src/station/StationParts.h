@@ -42,9 +42,6 @@ void BuildDevices(Scene& scene, Station& st);
 /// The lift's tyre job: the lift zone's behaviour, the air machine with its hoses and the four
 /// wheel stations, wired to the pumps and workers built before.
 void BuildLift(Scene& scene, Station& st);
-/// Puts cars and people on layers of their own and gives every fuel hose the layers it slides
-/// off: the station's solids and the cars, never the carrier holding it.
-void AssignHoseLayers(Station& st);
 
 }  // namespace station
 }  // namespace fc

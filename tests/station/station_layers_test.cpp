@@ -43,7 +43,8 @@ TEST(StationLayersTable, ShippedRulesKeepTheGamesPairsAndDropTheRest) {
     };
     for (const Rule& r : rules)
         EXPECT_EQ(l.matrix.Collide(r.a, r.b), r.meet) << r.a << " / " << r.b;
-    EXPECT_EQ(l.HoseMask(), LayerBit(l.ground) | LayerBit(l.solids));
+    // The fuel hose slides off the ground, the pumps and the cars, never its carrier.
+    EXPECT_EQ(l.HoseMask(), LayerBit(l.ground) | LayerBit(l.solids) | LayerBit(l.cars));
 }
 
 TEST(StationLayersTable, BrokenTablesAreRejectedWithThePlaceNamed) {
