@@ -1,0 +1,165 @@
+// Renders the views the docs show (docs/screenshots/) off-screen, as a player sees them:
+//
+//   forecourt_shots OUT_DIR PREFIX [WIDTH HEIGHT]
+//
+// writes PREFIX-start.png, PREFIX-busy.png, PREFIX-zone.png and PREFIX-penalty-arabic.png.
+// The busy bay and the zone being bought are played by the autopilot through the joystick.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessSession.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/InvariantMonitor.h"
+#include "app/desktop/DesktopGame.h"
+#include "core/GameManager.h"
+#include "platform/sdl/DesktopLoop.h"
+#include "station/Station.h"
+#include "ui/GameFonts.h"
+
+namespace {
+
+struct Folder {
+    std::filesystem::path path;
+    Folder() {
+        std::string t = (std::filesystem::temp_directory_path() / "forecourt-shot-XXXXXX").string();
+        if (mkdtemp(t.data())) path = t;
+    }
+    ~Folder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// A save written by the game and edited: `level` zones open and `coins` to spend.
+void WriteSave(const Folder& dir, int level, int coins) {
+    {
+        fc::AppOptions o;
+        o.headless = true;
+        o.dataDir = dir.path.string();
+        fc::HeadlessSession first(o);
+        if (!first.Start(nullptr)) return;
+        first.Background();
+    }
+    const auto file = dir.path / "saveData.json";
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto j = nlohmann::ordered_json::parse(text.str());
+    j["level"] = level;
+    j["coin"] = coins;
+    std::ofstream(file, std::ios::trunc) << j.dump(2);
+}
+
+struct Shot {
+    std::string name;
+    std::string language;
+    int level = -1;  // no save: a first start
+    int coins = 0;
+    bool autopilot = false;
+    double seconds = 5.0;
+    // Stops early (and captures) when it says so after a frame.
+    std::function<bool(fc::Station&)> ready;
+    std::function<void(fc::Station&)> before;
+};
+
+int Render(const Shot& shot, const std::string& path, int width, int height,
+           const fc::GameFonts& fonts) {
+    Folder folder;
+    if (shot.level >= 0) WriteSave(folder, shot.level, shot.coins);
+    fc::AppOptions app;
+    app.offline = true;
+    app.language = shot.language;
+    fc::DesktopGame game(app, folder.path.string());
+    fc::DesktopOptions o;
+    o.window.width = width;
+    o.window.height = height;
+    o.window.hidden = true;
+    o.window.vsync = false;
+    o.music = false;
+    o.defaultFontFile = fonts.latin->file;
+    fc::DesktopLoop loop(o, &game.services().log);
+    std::string error;
+    if (!game.Start(&error)) {
+        std::fprintf(stderr, "shots: %s\n", error.c_str());
+        return 1;
+    }
+    fc::InvariantMonitor monitor(game.scene(), game.station());
+    monitor.Baseline();
+    std::unique_ptr<fc::Autopilot> pilot;
+    if (shot.autopilot)
+        pilot = std::make_unique<fc::Autopilot>(game.station(), game.services().ads, monitor, 1);
+    const auto frames = static_cast<int>(shot.seconds * 60.0);
+    for (int i = 0; i < frames; ++i) {
+        if (pilot) pilot->Step();
+        loop.Frame(game.scene(), 1.0f / 60.0f, false);
+        if (shot.ready && shot.ready(game.station())) break;
+    }
+    if (shot.before) shot.before(game.station());
+    for (int i = 0; i < 30 && shot.before; ++i)
+        loop.Frame(game.scene(), 1.0f / 60.0f, false);
+    if (!loop.WriteScreenshot(game.scene(), path, &error)) {
+        std::fprintf(stderr, "shots: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: forecourt_shots OUT_DIR PREFIX [WIDTH HEIGHT]\n");
+        return 2;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string dir = argv[1], prefix = argv[2];
+    const int width = argc > 4 ? std::atoi(argv[3]) : 540;
+    const int height = argc > 4 ? std::atoi(argv[4]) : 960;
+    const std::string only = argc > 5 ? argv[5] : "";
+    fc::FontLibrary fontLibrary;
+    fc::GameFonts fonts;
+    std::string error;
+    if (!fc::LoadGameFonts(fontLibrary, fonts, error)) {
+        std::fprintf(stderr, "shots: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<Shot> shots(4);
+    shots[0].name = "start";
+    shots[1].name = "busy";
+    shots[1].level = 4;
+    shots[1].autopilot = true;
+    shots[1].seconds = 75;
+    shots[2].name = "zone";
+    shots[2].level = 0;
+    shots[2].coins = 400;
+    shots[2].autopilot = true;
+    shots[2].seconds = 60;
+    shots[2].ready = [startCoins = 0](fc::Station& st) mutable {
+        const int c = st.gm->Coin();
+        if (startCoins == 0) startCoins = c;
+        return c < startCoins - 40;
+    };
+    shots[3].name = "penalty-arabic";
+    shots[3].language = "Arabic";
+    shots[3].level = 2;
+    shots[3].seconds = 3;
+    shots[3].before = [](fc::Station& st) {
+        st.gm->Angerpara(60);
+        st.gm->OnClick_Punish();
+    };
+    int failed = 0;
+    for (const Shot& s : shots)
+        if (only.empty() || only == s.name)
+            failed += Render(s, dir + "/" + prefix + "-" + s.name + ".png", width, height, fonts);
+    return failed ? 1 : 0;
+}
