@@ -13,6 +13,9 @@ namespace fc {
 namespace {
 
 constexpr float kTepeHeight = 2.6f;
+constexpr float kCameraNear = 2.0f;
+constexpr float kCameraFar = 600.0f;
+constexpr float kAimBelowCentre = 0.11f;
 const Vec3 kHand{0.35f, 1.0f, 0.3f};
 
 void BuildCamera(Scene& scene, Attendant& a, const AttendantSettings& s) {
@@ -25,6 +28,13 @@ void BuildCamera(Scene& scene, Attendant& a, const AttendantSettings& s) {
     a.camera = camObj->AddComponent<Camera>();
     a.camera->screenSize = s.screenSize;
     a.camera->fieldOfView = s.fieldOfView;
+    // The camera stays tens of units from what it shows: a near plane well out keeps the depth
+    // buffer's precision for the ground, the pads and the markings lying a hair apart.
+    a.camera->nearClipPlane = kCameraNear;
+    a.camera->farClipPlane = kCameraFar;
+    // The attendant (where the camera aims) sits in the lower middle of the portrait view, so
+    // that the pump bay, its car and the coin spot ahead fill the rest.
+    a.camera->lensShift = Vec2(0.0f, kAimBelowCentre);
 }
 
 void BuildBody(Scene& scene, Attendant& a, const AttendantSettings& s) {

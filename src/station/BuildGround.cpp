@@ -148,11 +148,12 @@ void BuildGround(Scene& scene, Station& st, const StationOptions& options) {
         GameObject* obj = PlaceBox(scene, buildings, b);
         AddSolid(obj, b.size);
         AddShape(scene, obj, MeshShape::Box, b.size, Look::Shop, Vec3(0.0f, b.size.y * 0.5f, 0.0f));
-        // A glass front and a red band under the roof.
+        // A glass front and a red band just under the roof line (a band flush with the roof
+        // would share its top face and flicker).
         AddPart(scene, obj, "Windows", MeshShape::Box, Vec3(b.size.x * 0.8f, b.size.y * 0.4f, 0.1f),
                 Look::ShopGlass, Vec3(0.0f, b.size.y * 0.45f, -b.size.z * 0.5f - 0.05f));
         AddPart(scene, obj, "Band", MeshShape::Box, Vec3(b.size.x + 0.2f, 0.5f, b.size.z + 0.2f),
-                Look::CanopyTrim, Vec3(0.0f, b.size.y - 0.25f, 0.0f));
+                Look::CanopyTrim, Vec3(0.0f, b.size.y - 0.35f, 0.0f));
         st.walls.push_back(obj);
     }
     BuildNavigation(scene, st, options.navMeshPath);

@@ -57,20 +57,22 @@ void BuildCoinSpot(Scene& scene, const SlotDef& def, StationSlot& out) {
     out.slot->coinalma = spot;
 }
 
-// A see-through roof with a red band round its edge only, so that the camera above sees the
-// cars, icons and mood bubbles below it.
+// A see-through roof framed by a solid red fascia, so that the camera above sees the cars,
+// icons and mood bubbles below it. The fascia wraps round the roof rather than sharing its
+// faces: coplanar faces flicker (z-fighting).
 GameObject* AddCanopy(Scene& scene, AreaParts& area, const Vec3& at, float width, float depth) {
     GameObject* roof = AddAreaPart(scene, area, "Canopy", MeshShape::Box, Vec3(width, 0.6f, depth),
                                    Look::CanopyRoof, at + Vec3(0.0f, 8.0f, 0.0f));
-    constexpr float kBand = 0.35f;
-    const float x = (width + kBand) * 0.5f - kBand;
-    const float z = (depth + kBand) * 0.5f - kBand;
-    const Vec3 alongX(width + 0.1f, kBand, kBand);
-    const Vec3 alongZ(kBand, kBand, depth + 0.1f);
-    AddPart(scene, roof, "Trim", MeshShape::Box, alongX, Look::CanopyTrim, Vec3(0.0f, -0.2f, z));
-    AddPart(scene, roof, "Trim", MeshShape::Box, alongX, Look::CanopyTrim, Vec3(0.0f, -0.2f, -z));
-    AddPart(scene, roof, "Trim", MeshShape::Box, alongZ, Look::CanopyTrim, Vec3(x, -0.2f, 0.0f));
-    AddPart(scene, roof, "Trim", MeshShape::Box, alongZ, Look::CanopyTrim, Vec3(-x, -0.2f, 0.0f));
+    constexpr float kBand = 0.35f;   // thickness
+    constexpr float kHeight = 0.9f;  // taller than the roof, so both its faces stand clear
+    const float x = (width + kBand) * 0.5f;
+    const float z = (depth + kBand) * 0.5f;
+    const Vec3 alongX(width + 2.0f * kBand, kHeight, kBand);
+    const Vec3 alongZ(kBand, kHeight, depth);
+    AddPart(scene, roof, "Trim", MeshShape::Box, alongX, Look::CanopyTrim, Vec3(0.0f, -0.1f, z));
+    AddPart(scene, roof, "Trim", MeshShape::Box, alongX, Look::CanopyTrim, Vec3(0.0f, -0.1f, -z));
+    AddPart(scene, roof, "Trim", MeshShape::Box, alongZ, Look::CanopyTrim, Vec3(x, -0.1f, 0.0f));
+    AddPart(scene, roof, "Trim", MeshShape::Box, alongZ, Look::CanopyTrim, Vec3(-x, -0.1f, 0.0f));
     AddAreaPart(scene, area, "Pillar", MeshShape::Cylinder, Vec3(0.6f, 8.0f, 0.6f), Look::Canopy,
                 at + Vec3(0.0f, 4.0f, 0.0f));
     return roof;

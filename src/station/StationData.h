@@ -128,7 +128,7 @@ struct AttendantDef {
     float kamerayuksekligi = 15.0f;
     float kamerauzaklik = -25.0f;
     float kameraninbaktigiyukseklik = 0.0f;
-    float fieldOfView = 40.0f;
+    float fieldOfView = 46.0f;
 };
 
 /// What an off-screen marker may point at.

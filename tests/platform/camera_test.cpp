@@ -31,6 +31,20 @@ TEST_F(CameraTest, PointStraightAheadIsTheViewportCentre) {
     EXPECT_NEAR(s.y, 480.0f, 1e-3f);
 }
 
+TEST_F(CameraTest, LensShiftMovesTheImageNotTheViewingDirection) {
+    const Vec3 forward = cam->forward();
+    cam->lensShift = Vec2(-0.1f, 0.2f);
+    EXPECT_NEAR(glm::distance(cam->forward(), forward), 0.0f, 1e-6f);
+    const Vec3 ahead = cam->WorldToViewportPoint(Eye() + forward * 10.0f);
+    EXPECT_NEAR(ahead.x, 0.6f, 1e-5f);  // a shift left shows the aim point right of centre
+    EXPECT_NEAR(ahead.y, 0.3f, 1e-5f);
+    EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
+    // Points keep their places relative to one another: the top edge comes down into view.
+    const float halfH = 10.0f * std::tan(cam->fieldOfView * 0.5f * kDeg2Rad);
+    EXPECT_NEAR(cam->WorldToViewportPoint(Eye() + forward * 10.0f + cam->up() * halfH).y, 0.8f,
+                1e-4f);
+}
+
 TEST_F(CameraTest, EdgesOfTheFieldOfViewAreTheViewportEdges) {
     const float d = 7.0f;
     const float halfH = d * std::tan(cam->fieldOfView * 0.5f * kDeg2Rad);

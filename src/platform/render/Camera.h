@@ -16,6 +16,10 @@ public:
     float nearClipPlane = 0.3f;
     /// Farthest distance drawn.
     float farClipPlane = 1000.0f;
+    /// Off-centre framing as a fraction of the view (a camera-maker's lens shift): with
+    /// (0, 0.15) the point straight ahead shows 15 % of the view's height below the centre.
+    /// The viewing direction, and so the joystick's axes, stay as they are.
+    Vec2 lensShift{0.0f};
     /// The screen in pixels (portrait phone by default).
     Vec2 screenSize{540.0f, 960.0f};
 

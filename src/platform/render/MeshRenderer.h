@@ -31,6 +31,8 @@ public:
     Quat rotation = QuatIdentity();
     /// Shaded by the scene's light; a flat colour when false (lamps, screens).
     bool lit = true;
+    /// Casts a real shadow from the light (flat ground and markings need not).
+    bool castShadows = true;
 
     /// Local-to-world matrix of the unit shape.
     Mat4 ShapeToWorld() const;

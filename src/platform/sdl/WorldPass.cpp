@@ -14,6 +14,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/RenderContext.h"
+#include "platform/sdl/ShadowMap.h"
+#include "platform/services/Log.h"
 #include "platform/widgets/TextLabel.h"
 
 namespace fc {
@@ -23,23 +25,42 @@ const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uMvp;
+uniform mat4 uLightMvp;
 uniform mat3 uNormal;
-uniform vec4 uColor;
 uniform vec3 uLight;
-uniform float uLit;
-out vec4 vColor;
+out float vFacing;
+out vec4 vLightPos;
 void main() {
-    float d = max(dot(normalize(uNormal * aNormal), uLight), 0.0);
-    float shade = mix(1.0, 0.55 + 0.5 * d, uLit);
-    vColor = vec4(uColor.rgb * shade, uColor.a);
+    vFacing = max(dot(normalize(uNormal * aNormal), uLight), 0.0);
+    vLightPos = uLightMvp * vec4(aPos, 1.0);
     gl_Position = uMvp * vec4(aPos, 1.0);
 })";
 
+// Flat-shaded: the light's share is cut by the shadow map where something stands between.
 const char* kFragment = R"(#version 300 es
-precision mediump float;
-in vec4 vColor;
+precision highp float;
+uniform highp sampler2DShadow uShadow;
+uniform float uShadowOn;
+uniform vec4 uColor;
+uniform float uLit;
+in float vFacing;
+in vec4 vLightPos;
 out vec4 outColor;
-void main() { outColor = vColor; })";
+float Sunlit() {
+    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+        return 1.0;
+    float step = 1.0 / float(textureSize(uShadow, 0).x);
+    float sum = texture(uShadow, p + vec3(-step, -step, 0.0)) +
+                texture(uShadow, p + vec3(step, -step, 0.0)) +
+                texture(uShadow, p + vec3(-step, step, 0.0)) +
+                texture(uShadow, p + vec3(step, step, 0.0));
+    return sum * 0.25;
+}
+void main() {
+    float shade = mix(1.0, 0.5 + 0.55 * vFacing * Sunlit(), uLit);
+    outColor = vec4(uColor.rgb * shade, uColor.a);
+})";
 
 void Gather(GameObject* obj, WorldItems& out) {
     if (!obj->activeInHierarchy()) return;
@@ -98,24 +119,36 @@ WorldPass::WorldPass(RenderContext& ctx)
     uColor_ = program_->Uniform("uColor");
     uLight_ = program_->Uniform("uLight");
     uLit_ = program_->Uniform("uLit");
+    uLightMvp_ = program_->Uniform("uLightMvp");
+    uShadow_ = program_->Uniform("uShadow");
+    uShadowOn_ = program_->Uniform("uShadowOn");
+    try {
+        shadowMap_ = std::make_unique<ShadowMap>();
+    } catch (const std::exception& e) {
+        if (ctx_.log) ctx_.log->Warning(std::string("No real shadows: ") + e.what());
+    }
 }
 
 WorldPass::~WorldPass() = default;
 
+Mat4 WorldPass::ModelOf(const MeshRenderer& mr, const GpuMesh& mesh) {
+    return mr.transform().localToWorld() * glm::translate(Mat4(1.0f), mr.offset) *
+           glm::mat4_cast(mr.rotation) * glm::scale(Mat4(1.0f), mr.size / mesh.builtSize);
+}
+
 void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj) {
     const GpuMesh& mesh = ctx_.meshes.Get(mr.shape, mr.size);
-    const Transform& t = mr.transform();
-    const Mat4 model = t.localToWorld() * glm::translate(Mat4(1.0f), mr.offset) *
-                       glm::mat4_cast(mr.rotation) *
-                       glm::scale(Mat4(1.0f), mr.size / mesh.builtSize);
+    const Mat4 model = ModelOf(mr, mesh);
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
     const Mat4 mvp = viewProj * model;
+    const Mat4 lightMvp = lightViewProj_ * model;
     const Color c = mr.EffectiveColor();
     // Outward faces wind counter-clockwise in a right-handed space; a mirroring view (the world
     // is left-handed) or a mirrored transform turns that around.
     const float handedness = glm::determinant(glm::mat3(model)) * viewHandedness_;
     glFrontFace(handedness < 0.0f ? GL_CW : GL_CCW);
     glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(uLightMvp_, 1, GL_FALSE, glm::value_ptr(lightMvp));
     glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
     glUniform4f(uColor_, c.r, c.g, c.b, c.a);
     glUniform1f(uLit_, mr.lit ? 1.0f : 0.0f);
@@ -124,8 +157,23 @@ void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj) {
     triangles_ += static_cast<size_t>(mesh.vertexCount / 3);
 }
 
+void WorldPass::CastShadows(const WorldItems& items, const Camera& camera) {
+    const Vec3 eye = camera.transform().position();
+    lightViewProj_ =
+        shadowMap_->Fit(GroundFocus(eye, camera.forward(), kFocusFallback), lightDirection);
+    shadowMap_->Render([&](const auto& draw) {
+        for (const MeshRenderer* m : items.meshes) {
+            if (m->EffectiveColor().a < 1.0f || !m->castShadows) continue;
+            const GpuMesh& mesh = ctx_.meshes.Get(m->shape, m->size);
+            draw(mesh.vao, mesh.vertexCount, ModelOf(*m, mesh));
+        }
+    });
+}
+
 void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time) {
     triangles_ = 0;
+    const bool shadows = shadowMap_ && realShadows;
+    if (shadows) CastShadows(items, camera);
     const Mat4 view = camera.ViewMatrix();
     const Mat4 viewProj = camera.ProjectionMatrix() * view;
     viewHandedness_ = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;
@@ -136,6 +184,11 @@ void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time)
     glDisable(GL_BLEND);
     program_->Use();
     glUniform3f(uLight_, lightDirection.x, lightDirection.y, lightDirection.z);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_->texture() : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(uShadow_, 1);
+    glUniform1f(uShadowOn_, shadows ? 1.0f : 0.0f);
     for (const MeshRenderer* m : items.meshes)
         if (m->EffectiveColor().a >= 1.0f) DrawMesh(*m, viewProj);
     glFrontFace(GL_CCW);
@@ -147,6 +200,9 @@ void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time)
     DrawBlended(items, camera, viewProj, time);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void WorldPass::DrawShadows(const WorldItems& items, const Mat4& viewProj) {

@@ -21,6 +21,8 @@ class LineRenderer;
 class WorldLabel;
 class BlobShadow;
 struct RenderContext;
+struct GpuMesh;
+class ShadowMap;
 
 /// What one frame draws in 3D, gathered from the active objects.
 struct WorldItems {
@@ -43,8 +45,13 @@ public:
 
     /// Pixel height world labels are drawn at before scaling.
     static constexpr int kWorldTextPixels = 64;
+    /// Ground distance ahead of the camera the shadow map centres on when it looks up.
+    static constexpr float kFocusFallback = 30.0f;
     /// Direction towards the light, in the world.
     Vec3 lightDirection = glm::normalize(Vec3(-0.35f, 0.85f, -0.45f));
+
+    /// Real shadows from the light (a shadow map); the blob shadows are drawn either way.
+    bool realShadows = true;
 
     /// Draws the items through the camera at scene time `time` (for the puffs).
     void Draw(const WorldItems& items, const Camera& camera, double time);
@@ -52,6 +59,8 @@ public:
     size_t trianglesDrawn() const { return triangles_; }
 
 private:
+    static Mat4 ModelOf(const MeshRenderer& mr, const GpuMesh& mesh);
+    void CastShadows(const WorldItems& items, const Camera& camera);
     void DrawMesh(const MeshRenderer& mr, const Mat4& viewProj);
     void DrawShadows(const WorldItems& items, const Mat4& viewProj);
     void DrawBlended(const WorldItems& items, const Camera& camera, const Mat4& viewProj,
@@ -64,6 +73,9 @@ private:
     RenderContext& ctx_;
     std::unique_ptr<GlProgram> program_;
     GLint uMvp_ = -1, uNormal_ = -1, uColor_ = -1, uLight_ = -1, uLit_ = -1;
+    GLint uLightMvp_ = -1, uShadow_ = -1, uShadowOn_ = -1;
+    std::unique_ptr<ShadowMap> shadowMap_;
+    Mat4 lightViewProj_{1.0f};
     size_t triangles_ = 0;
     float viewHandedness_ = 1.0f;
 };

@@ -1,0 +1,56 @@
+#pragma once
+/// Depth of the scene seen from the one directional light, for real shadows: a square depth
+/// texture over a box of ground round the point the camera looks at, re-fitted every frame and
+/// moved in whole texels so that the shadow edges do not crawl as the camera follows.
+
+#include <GLES3/gl3.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/base/Math.h"
+#include "platform/sdl/GlProgram.h"
+
+namespace fc {
+
+class ShadowMap {
+public:
+    /// Texels along a side.
+    static constexpr int kSize = 2048;
+    /// Half the side of the ground box the map covers (a portrait view at the station's
+    /// camera distance, with room for the long shadows of things just off screen).
+    static constexpr float kHalfExtent = 45.0f;
+    /// Height range of the light's box round the ground.
+    static constexpr float kDepthRange = 120.0f;
+
+    /// Builds the depth texture and its framebuffer; throws std::runtime_error when the
+    /// driver refuses them.
+    ShadowMap();
+    ~ShadowMap();
+    ShadowMap(const ShadowMap&) = delete;
+    ShadowMap& operator=(const ShadowMap&) = delete;
+
+    /// Fits the light's view round `focus` for light coming from `towardsLight`; returns the
+    /// light's view-projection.
+    const Mat4& Fit(const Vec3& focus, const Vec3& towardsLight);
+    /// Renders the casters: `drawAll` is called once with a function that draws one mesh
+    /// (vertex array, vertex count, model matrix). Restores the framebuffer and viewport.
+    void Render(const std::function<void(const std::function<void(GLuint, GLsizei, const Mat4&)>&)>&
+                    drawAll);
+    /// The comparison-sampled depth texture.
+    GLuint texture() const { return depth_; }
+    const Mat4& lightViewProj() const { return viewProj_; }
+
+private:
+    std::unique_ptr<GlProgram> program_;
+    GLint uMvp_ = -1;
+    GLuint depth_ = 0;
+    GLuint fbo_ = 0;
+    Mat4 viewProj_{1.0f};
+};
+
+/// The point on the ground (y = 0) the ray from `eye` along `forward` meets, or the point
+/// `fallback` units ahead when the ray never comes down to it.
+Vec3 GroundFocus(const Vec3& eye, const Vec3& forward, float fallback);
+
+}  // namespace fc
