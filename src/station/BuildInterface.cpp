@@ -56,7 +56,7 @@ void BuildFundPopup(Scene& scene, StationInterface& ui) {
     GameObject* fon = Popup(scene, root, "FundPopup", Vec2(900.0f, 900.0f));
     ui.fundPopup = fon;
     Line(scene, ui, fon, 19, 340.0f, 64.0f);
-    Line(scene, ui, fon, 20, 120.0f, 36.0f);
+    Line(scene, ui, fon, 20, 110.0f, 38.0f, 5);
     ui.fundAmount =
         Text(scene, fon, "Amount", Vec2(0.0f, -80.0f), Vec2(700.0f, 100.0f), 56.0f, kGold);
     // The countdown button: its label shows the time left, then the collect word.
@@ -75,7 +75,7 @@ GameObject* BuildOffer(Scene& scene, StationInterface& ui, const std::string& na
     GameObject* popup = Popup(scene, ui.canvas, name, Vec2(900.0f, 820.0f));
     Line(scene, ui, popup, first, 320.0f, 44.0f);
     Line(scene, ui, popup, first + 1, 180.0f, 72.0f);
-    Line(scene, ui, popup, first + 2, 20.0f, 40.0f);
+    Line(scene, ui, popup, first + 2, 20.0f, 40.0f, 3);
     GameObject* watch =
         Widget(scene, popup, "Watch", Vec2(0.5f), Vec2(0.0f, -180.0f), Vec2(480.0f, 130.0f));
     Panel(watch, Color{0.20f, 0.70f, 0.30f, 1.0f}, "rounded");

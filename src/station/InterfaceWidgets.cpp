@@ -51,9 +51,12 @@ GameObject* Popup(Scene& scene, GameObject* parent, const std::string& name, Vec
     return body;
 }
 
-void Line(Scene& scene, StationInterface& ui, GameObject* popup, int index, float y, float font) {
-    ui.texts[static_cast<size_t>(index)] = Text(scene, popup, "Text" + std::to_string(index),
-                                                Vec2(0.0f, y), Vec2(860.0f, 120.0f), font);
+void Line(Scene& scene, StationInterface& ui, GameObject* popup, int index, float y, float font,
+          int lines) {
+    const Vec2 size = lines > 1 ? Vec2(800.0f, kLineHeight * font * static_cast<float>(lines))
+                                : Vec2(860.0f, 120.0f);
+    ui.texts[static_cast<size_t>(index)] =
+        Text(scene, popup, "Text" + std::to_string(index), Vec2(0.0f, y), size, font);
 }
 
 }  // namespace fc::station

@@ -34,8 +34,13 @@ Label* Text(Scene& scene, GameObject* parent, const std::string& name, Vec2 pos,
             float fontSize, const Color& c = kWhite);
 /// A popup body that opens by scaling from 0.
 GameObject* Popup(Scene& scene, GameObject* parent, const std::string& name, Vec2 size);
-/// A localised line: label `index` of the language tables, at height `y` of `popup`.
-void Line(Scene& scene, StationInterface& ui, GameObject* popup, int index, float y, float font);
+/// Height of a wrapped line over its font size.
+inline constexpr float kLineHeight = 1.25f;
+
+/// A localised line: label `index` of the language tables, at height `y` of `popup`. A one-line
+/// rectangle shrinks a long text; a taller one (`lines` > 1) wraps it.
+void Line(Scene& scene, StationInterface& ui, GameObject* popup, int index, float y, float font,
+          int lines = 1);
 
 }  // namespace station
 }  // namespace fc

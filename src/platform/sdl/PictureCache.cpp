@@ -20,7 +20,7 @@ const PictureTexture& PictureCache::Get(const std::string& name) {
         pic = DrawPicture("square");
     }
     PictureTexture t{UploadTexture(pic->width, pic->height, pic->rgba.data()), pic->showsTrack,
-                     pic->sliced};
+                     pic->sliced, pic->corner};
     return textures_.emplace(name, t).first->second;
 }
 

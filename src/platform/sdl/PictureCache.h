@@ -15,6 +15,8 @@ struct PictureTexture {
     GLuint texture = 0;
     bool showsTrack = false;
     bool sliced = false;
+    /// See Picture::corner.
+    float corner = 0.0f;
 };
 
 class PictureCache {

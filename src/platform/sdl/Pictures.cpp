@@ -151,6 +151,9 @@ Picture Soft(float edge, float darkness) {
 
 using Painter = std::function<Picture()>;
 
+// Corner square of the rounded plates and cards, in canvas points (a radius of about 29).
+constexpr float kCardCorner = 48.0f;
+
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters = {
         {"square",
@@ -159,7 +162,14 @@ const std::map<std::string, Painter>& Painters() {
          }},
         {"rounded",
          [] {
-             return Icon([](Vec2 p) { return RoundBox(p, {0.98f, 0.98f}, 0.6f); }, 64, false, true);
+             // Drawn large and shown smaller: the corner stays sharp when minified.
+             Picture pic = Icon(
+                 [](Vec2 p) {
+                     return RoundBox(p, {0.98f, 0.98f}, 0.6f);
+                 },
+                 128, false, true);
+             pic.corner = kCardCorner;
+             return pic;
          }},
         {"disc", [] { return Icon([](Vec2 p) {
                           return Circle(p, {0, 0}, 0.96f);

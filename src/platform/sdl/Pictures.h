@@ -19,6 +19,10 @@ struct Picture {
     bool showsTrack = false;
     /// Drawn in nine parts on the screen: the corners keep their shape however it is stretched.
     bool sliced = false;
+    /// For a sliced picture on the screen: the corner squares' side in canvas units
+    /// at most, or 0 for half the shorter side (pills). A big card keeps small, crisp corners
+    /// instead of blowing the picture's corner up.
+    float corner = 0.0f;
 };
 
 /// The picture of this name, or nullopt for a name nobody draws.

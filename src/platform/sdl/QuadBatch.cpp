@@ -83,7 +83,7 @@ void QuadBatch::Add(GLuint texture, const QuadCorners& q, const Color& c) {
 }
 
 void QuadBatch::AddRect(GLuint texture, const PlaneMap& map, Vec2 lo, Vec2 hi, const Color& color,
-                        bool sliced, float uRight) {
+                        bool sliced, float uRight, float corner) {
     auto quad = [&](Vec2 a, Vec2 b, Vec2 uvA, Vec2 uvB) {
         QuadCorners q;
         q.position = {map(a), map({b.x, a.y}), map(b), map({a.x, b.y})};
@@ -92,7 +92,8 @@ void QuadBatch::AddRect(GLuint texture, const PlaneMap& map, Vec2 lo, Vec2 hi, c
         Add(texture, q, color);
     };
     if (!sliced) return quad(lo, hi, {0, 0}, {uRight, 1});
-    const float k = 0.5f * std::min(hi.x - lo.x, hi.y - lo.y);
+    float k = 0.5f * std::min(std::abs(hi.x - lo.x), std::abs(hi.y - lo.y));
+    if (corner > 0.0f) k = std::min(k, corner);
     const float xs[4] = {lo.x, lo.x + k, hi.x - k, hi.x};
     const float ys[4] = {lo.y, lo.y + k, hi.y - k, hi.y};
     static constexpr float kUv[4] = {0.0f, 0.5f, 0.5f, 1.0f};

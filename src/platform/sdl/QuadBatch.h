@@ -37,9 +37,10 @@ public:
     void Add(GLuint texture, const QuadCorners& quad, const Color& color);
     /// Adds the rectangle lo..hi of a plane showing the picture up to `uRight` across, or, when
     /// `sliced`, the whole picture in nine parts whose corners are squares of half the shorter
-    /// side (a stretched rounded picture keeps round corners).
+    /// side, or of `corner` when that is smaller (a stretched rounded picture keeps round
+    /// corners).
     void AddRect(GLuint texture, const PlaneMap& map, Vec2 lo, Vec2 hi, const Color& color,
-                 bool sliced, float uRight = 1.0f);
+                 bool sliced, float uRight = 1.0f, float corner = 0.0f);
     /// Draws what was added since the last flush.
     void Flush();
     /// Quads drawn since construction (for the benchmark's report).

@@ -13,6 +13,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/TextMarkup.h"
+#include "platform/sdl/TextWrap.h"
 #include "platform/services/Log.h"
 
 namespace fc {
@@ -79,9 +80,14 @@ TTF_Font* TextCache::Font(const std::string& file, int pixelSize) {
     return font;
 }
 
-bool TextCache::Render(TTF_Font* font, const std::string& text, const Color& color,
+bool TextCache::Render(TTF_Font* font, const std::string& text, const Color& color, int wrapWidth,
                        TextTexture& out) {
-    const TextLines lines = ParseMarkup(text);
+    TextLines lines = ParseMarkup(text);
+    if (wrapWidth > 0)
+        lines = WrapLines(lines, wrapWidth, [font](const std::string& piece) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0 ? w : 0;
+        });
     const int lineSkip = std::max(1, TTF_FontLineSkip(font));
     struct Placed {
         SDL_Surface* surface;
@@ -116,9 +122,9 @@ bool TextCache::Render(TTF_Font* font, const std::string& text, const Color& col
 }
 
 const TextTexture* TextCache::Get(const std::string& fontFile, int pixelSize,
-                                  const std::string& text, const Color& color) {
+                                  const std::string& text, const Color& color, int wrapWidth) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    const Key key{fontFile, pixelSize, text, PackRgb(color)};
+    const Key key{fontFile, pixelSize, text, PackRgb(color), std::max(0, wrapWidth)};
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame_;
@@ -127,7 +133,7 @@ const TextTexture* TextCache::Get(const std::string& fontFile, int pixelSize,
     TTF_Font* font = Font(fontFile, pixelSize);
     if (!font) return nullptr;
     TextTexture tex;
-    if (!Render(font, text, color, tex)) return nullptr;
+    if (!Render(font, text, color, wrapWidth, tex)) return nullptr;
     ReportMissing(fontFile, text);
     return &entries_.emplace(key, Entry{tex, frame_}).first->second.texture;
 }

@@ -39,9 +39,10 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     /// The texture of marked-up `text`, or nullptr when there is nothing to draw or the font
-    /// cannot be opened (reported once).
+    /// cannot be opened (reported once). With `wrapWidth` > 0 lines are broken at spaces to
+    /// fit that many pixels.
     const TextTexture* Get(const std::string& fontFile, int pixelSize, const std::string& text,
-                           const Color& color);
+                           const Color& color, int wrapWidth = 0);
     /// Characters of the text (markup removed) that the font has no glyph for.
     std::vector<char32_t> MissingGlyphs(const std::string& fontFile, const std::string& text);
     /// Marks the end of a frame; textures unused for `kKeepFrames` frames are freed.
@@ -52,13 +53,14 @@ public:
     static constexpr uint64_t kKeepFrames = 240;
 
 private:
-    using Key = std::tuple<std::string, int, std::string, uint32_t>;
+    using Key = std::tuple<std::string, int, std::string, uint32_t, int>;
     struct Entry {
         TextTexture texture;
         uint64_t lastUsed = 0;
     };
     TTF_Font* Font(const std::string& file, int pixelSize);
-    bool Render(TTF_Font* font, const std::string& text, const Color& color, TextTexture& out);
+    bool Render(TTF_Font* font, const std::string& text, const Color& color, int wrapWidth,
+                TextTexture& out);
     void ReportMissing(const std::string& fontFile, const std::string& text);
 
     Log* log_;

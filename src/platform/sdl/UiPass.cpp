@@ -19,6 +19,8 @@ namespace fc {
 namespace {
 
 constexpr int kMaxTextPixels = 256;
+// A line's height over the font size, near enough for every font the game uses.
+constexpr float kLineSpacing = 1.2f;
 
 QuadCorners FromLocal(const glm::mat3& toScreen, Vec2 lo, Vec2 hi) {  // for text
     auto map = [&](Vec2 p) { return Vec3(Vec2(toScreen * glm::vec3(p, 1.0f)), 0.0f); };
@@ -68,17 +70,19 @@ void UiPass::DrawImageLike(const RectTransform& rt, const CanvasMetrics& m) {
     if (!image) {  // a button with no picture of its own: a plain plate
         const Color plate =
             button->interactable ? Color{0.96f, 0.96f, 0.96f, 1} : Color{0.6f, 0.6f, 0.6f, 0.8f};
-        ctx_.quads.AddRect(ctx_.pictures.Get("rounded").texture, map, lo, lo + size, plate, true);
+        const PictureTexture& rounded = ctx_.pictures.Get("rounded");
+        ctx_.quads.AddRect(rounded.texture, map, lo, lo + size, plate, true, 1.0f, rounded.corner);
         return;
     }
     const PictureTexture& pic = ctx_.pictures.Get(image->sprite.empty() ? "square" : image->sprite);
     const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
     if (pic.showsTrack && fill < 1.0f)
         ctx_.quads.AddRect(pic.texture, map, lo, lo + size,
-                           Color{0.1f, 0.1f, 0.1f, 0.45f * image->color.a}, pic.sliced);
+                           Color{0.1f, 0.1f, 0.1f, 0.45f * image->color.a}, pic.sliced, 1.0f,
+                           pic.corner);
     if (fill <= 0.0f) return;
     ctx_.quads.AddRect(pic.texture, map, lo, {lo.x + size.x * fill, lo.y + size.y}, image->color,
-                       pic.sliced, fill);
+                       pic.sliced, fill, pic.corner);
 }
 
 void UiPass::DrawSlider(const RectTransform& rt, const Slider& slider, const CanvasMetrics& m) {
@@ -106,13 +110,19 @@ void UiPass::DrawSlider(const RectTransform& rt, const Slider& slider, const Can
 void UiPass::DrawLabel(const RectTransform& rt, const Label& label, const CanvasMetrics& m) {
     const int pixels =
         std::clamp(static_cast<int>(std::lround(label.fontSize * m.scale)), 1, kMaxTextPixels);
-    const TextTexture* tex = ctx_.text.Get(ctx_.FontFileOf(label), pixels, label.text,
-                                           Color{label.color.r, label.color.g, label.color.b, 1});
-    if (!tex) return;
-    // Centred in the rectangle; text wider than it is shrunk to fit.
+    // A rectangle with room for two lines or more wraps its text (descriptions); a one-line
+    // rectangle shrinks text too wide for it.
     const Vec2 size = rt.Size(m);
+    const bool wraps = size.x > 0.0f && size.y >= 2.0f * kLineSpacing * label.fontSize;
+    const int wrapWidth = wraps ? static_cast<int>(size.x * m.scale) : 0;
+    const TextTexture* tex =
+        ctx_.text.Get(ctx_.FontFileOf(label), pixels, label.text,
+                      Color{label.color.r, label.color.g, label.color.b, 1}, wrapWidth);
+    if (!tex) return;
+    // Centred in the rectangle, shrunk to fit it.
     Vec2 half = Vec2(tex->width, tex->height) / m.scale * 0.5f;
     if (size.x > 0.0f && 2 * half.x > size.x) half *= size.x / (2 * half.x);
+    if (wraps && 2 * half.y > size.y) half *= size.y / (2 * half.y);
     const Vec2 centre = (Vec2(0.5f) - rt.pivot) * size;
     ctx_.quads.Add(tex->texture, FromLocal(rt.LocalToScreen(m), centre - half, centre + half),
                    Color{1, 1, 1, label.color.a});
