@@ -176,6 +176,7 @@ void AddKapak(Scene& scene, GameObject* root, CarMovement* car) {
     auto* gauge = p.display->AddComponent<SpriteRenderer>();
     gauge->sprite = "gauge";
     gauge->size = Vec2(3.0f, 0.5f);
+    gauge->overlay = true;
     p.prompt = Child(scene, kapak, "NozzlePrompt", Vec3(0.0f), false);
     car->kapak = kapak;
     car->slider = p.display;
@@ -186,7 +187,7 @@ void AddKapak(Scene& scene, GameObject* root, CarMovement* car) {
 // service's colour that both read against (the badge comes first, so it is drawn below). They
 // float above the mood bubble.
 void AddIcons(Scene& scene, GameObject* root, CarMovement* car) {
-    GameObject* icons = Child(scene, root, "Icons", Vec3(0.0f, 8.2f, 0.0f));
+    GameObject* icons = Child(scene, root, "Icons", Vec3(0.0f, 5.8f, 0.0f));
     const char* names[3] = {"icon_fuel", "icon_charge", "icon_wash"};
     const char* sprites[3] = {"drop", "bolt", "bubbles"};
     const Color badges[3] = {
@@ -197,22 +198,25 @@ void AddIcons(Scene& scene, GameObject* root, CarMovement* car) {
         badge->sprite = "disc";
         badge->size = Vec2(2.2f, 2.2f);
         badge->color = badges[i];
+        badge->overlay = true;
         auto* sr = icon->AddComponent<SpriteRenderer>();
         sr->sprite = sprites[i];
         sr->size = Vec2(1.6f, 1.6f);
         sr->color = Color{0.0f, 0.0f, 0.0f, 1.0f};
+        sr->overlay = true;
         car->fuelsprite.push_back(sr);
     }
 }
 
 void AddMoodBubble(Scene& scene, GameObject* root, CarMovement* car) {
-    GameObject* bubble = Child(scene, root, "MoodBubble", Vec3(0.0f, 6.0f, 0.0f), false);
+    GameObject* bubble = Child(scene, root, "MoodBubble", Vec3(0.0f, 4.4f, 0.0f), false);
     GameObject* face = Child(scene, bubble, "Face", Vec3(0.0f));
     auto* pt = face->AddComponent<ParticleEffect>();
     pt->velocity = Vec3(0.0f, 0.3f, 0.0f);
     pt->startSize = 1.5f;
     pt->endSize = 1.5f;
     pt->rate = 2.0f;
+    pt->overlay = true;
     car->pt = pt;
 }
 

@@ -19,6 +19,9 @@ public:
     Material* material = nullptr;
     /// Own tint, multiplied with the material's colour (white: the material alone).
     Color color{};
+    /// Drawn over the 3D scene whatever stands in front (status icons, gauges, mood bubbles),
+    /// and still under the screen interface.
+    bool overlay = false;
 
     /// Material colour times own tint.
     Color EffectiveColor() const;

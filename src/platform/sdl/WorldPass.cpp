@@ -231,28 +231,33 @@ void WorldPass::DrawShadows(const WorldItems& items, const Mat4& viewProj) {
 
 void WorldPass::DrawBlended(const WorldItems& items, const Camera& camera, const Mat4& viewProj,
                             double time) {
-    struct Entry {
-        float depth;
-        std::function<void()> draw;
-        bool mesh;
-    };
-    std::vector<Entry> entries;
+    std::vector<Entry> entries, overlays;
     for (const MeshRenderer* m : items.meshes)
         if (m->EffectiveColor().a < 1.0f)
             entries.push_back({ViewDepth(camera, m->transform().TransformPoint(m->offset)),
                                [=, this] { DrawMesh(*m, viewProj); }, true});
     for (const SpriteRenderer* s : items.sprites)
-        entries.push_back({ViewDepth(camera, s->transform().TransformPoint(s->offset)),
-                           [=, this, &camera] { AddSprite(*s, camera); }, false});
+        (s->overlay ? overlays : entries)
+            .push_back({ViewDepth(camera, s->transform().TransformPoint(s->offset)),
+                        [=, this, &camera] { AddSprite(*s, camera); }, false});
     for (const ParticleEffect* p : items.particles)
-        entries.push_back({ViewDepth(camera, p->transform().TransformPoint(p->offset)),
-                           [=, this, &camera] { AddPuffs(*p, camera, time); }, false});
+        (p->overlay ? overlays : entries)
+            .push_back({ViewDepth(camera, p->transform().TransformPoint(p->offset)),
+                        [=, this, &camera] { AddPuffs(*p, camera, time); }, false});
     for (const LineRenderer* l : items.lines)
         entries.push_back({ViewDepth(camera, l->WorldPosition(l->positionCount() / 2)),
                            [=, this, &camera] { AddLine(*l, camera); }, false});
     for (const WorldLabel* w : items.labels)
         entries.push_back(
             {ViewDepth(camera, w->transform().position()), [=, this] { AddLabel(*w); }, false});
+    DrawSorted(entries, viewProj);
+    // Overlays last and through everything in front of them.
+    glDisable(GL_DEPTH_TEST);
+    DrawSorted(overlays, viewProj);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void WorldPass::DrawSorted(std::vector<Entry>& entries, const Mat4& viewProj) {
     // Far to near; ties keep scene order.
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.depth > b.depth; });

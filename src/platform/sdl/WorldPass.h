@@ -3,6 +3,7 @@
 /// shadows, then the blended things back to front (see-through meshes, lines, sprites, puffs,
 /// world labels).
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,12 +60,18 @@ public:
     size_t trianglesDrawn() const { return triangles_; }
 
 private:
+    struct Entry {
+        float depth;
+        std::function<void()> draw;
+        bool mesh;
+    };
     static Mat4 ModelOf(const MeshRenderer& mr, const GpuMesh& mesh);
     void CastShadows(const WorldItems& items, const Camera& camera);
     void DrawMesh(const MeshRenderer& mr, const Mat4& viewProj);
     void DrawShadows(const WorldItems& items, const Mat4& viewProj);
     void DrawBlended(const WorldItems& items, const Camera& camera, const Mat4& viewProj,
                      double time);
+    void DrawSorted(std::vector<Entry>& entries, const Mat4& viewProj);
     void AddSprite(const SpriteRenderer& s, const Camera& camera);
     void AddPuffs(const ParticleEffect& p, const Camera& camera, double time);
     void AddLine(const LineRenderer& l, const Camera& camera);
