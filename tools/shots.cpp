@@ -2,7 +2,8 @@
 //
 //   forecourt_shots OUT_DIR PREFIX [WIDTH HEIGHT]
 //
-// writes PREFIX-start.png, PREFIX-busy.png, PREFIX-zone.png and PREFIX-penalty-arabic.png.
+// writes PREFIX-start.png, PREFIX-busy.png, PREFIX-zone.png, PREFIX-penalty-arabic.png and
+// PREFIX-behind-shop.png (or only the one named after the size).
 // The busy bay and the zone being bought are played by the autopilot through the joystick.
 
 #include <cstdio>
@@ -20,6 +21,8 @@
 #include "app/autopilot/InvariantMonitor.h"
 #include "app/desktop/DesktopGame.h"
 #include "core/GameManager.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "station/Station.h"
 #include "ui/GameFonts.h"
@@ -105,6 +108,12 @@ int Render(const Shot& shot, const std::string& path, int width, int height,
     if (shot.before) shot.before(game.station());
     for (int i = 0; i < 30 && shot.before; ++i)
         loop.Frame(game.scene(), 1.0f / 60.0f, false);
+    if (std::getenv("SHOTS_DEBUG")) {
+        const fc::Vec3 a = game.station().attendant.root->transform().position();
+        std::printf("attendant at %.1f %.1f %.1f\n", a.x, a.y, a.z);
+        const fc::Vec3 c = game.station().attendant.camera->transform().position();
+        std::printf("camera at %.1f %.1f %.1f\n", c.x, c.y, c.z);
+    }
     if (!loop.WriteScreenshot(game.scene(), path, &error)) {
         std::fprintf(stderr, "shots: %s\n", error.c_str());
         return 1;
@@ -133,7 +142,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shots: %s\n", error.c_str());
         return 1;
     }
-    std::vector<Shot> shots(4);
+    std::vector<Shot> shots(5);
     shots[0].name = "start";
     shots[1].name = "busy";
     shots[1].level = 4;
@@ -156,6 +165,13 @@ int main(int argc, char** argv) {
     shots[3].before = [](fc::Station& st) {
         st.gm->Angerpara(60);
         st.gm->OnClick_Punish();
+    };
+    // The shop stands between the camera and the attendant: it fades.
+    shots[4].name = "behind-shop";
+    shots[4].level = 2;
+    shots[4].seconds = 10;  // after the fly-over to the next zone
+    shots[4].before = [](fc::Station& st) {
+        st.attendant.root->transform().SetPosition(fc::Vec3(-12.0f, 0.0f, -72.0f));
     };
     int failed = 0;
     for (const Shot& s : shots)

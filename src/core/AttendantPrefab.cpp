@@ -35,6 +35,9 @@ void BuildCamera(Scene& scene, Attendant& a, const AttendantSettings& s) {
     // The attendant (where the camera aims) sits in the lower middle of the portrait view, so
     // that the pump bay, its car and the coin spot ahead fill the rest.
     a.camera->lensShift = Vec2(0.0f, kAimBelowCentre);
+    // Canopies, pillars and the shop fade while they stand between the camera and the
+    // attendant.
+    a.camera->keepInSight = a.root;
 }
 
 void BuildBody(Scene& scene, Attendant& a, const AttendantSettings& s) {

@@ -20,6 +20,11 @@ public:
     /// (0, 0.15) the point straight ahead shows 15 % of the view's height below the centre.
     /// The viewing direction, and so the joystick's axes, stay as they are.
     Vec2 lensShift{0.0f};
+    /// What must stay in sight (the player's character): solids standing between the camera
+    /// and it fade to see-through while they hide it. None: nothing fades.
+    GameObject* keepInSight = nullptr;
+    /// Heights above `keepInSight`'s position that are kept in sight (its feet and its head).
+    Vec2 keepInSightHeights{0.5f, 2.0f};
     /// The screen in pixels (portrait phone by default).
     Vec2 screenSize{540.0f, 960.0f};
 

@@ -136,7 +136,7 @@ Mat4 WorldPass::ModelOf(const MeshRenderer& mr, const GpuMesh& mesh) {
            glm::mat4_cast(mr.rotation) * glm::scale(Mat4(1.0f), mr.size / mesh.builtSize);
 }
 
-void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj) {
+void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj, float alpha) {
     const GpuMesh& mesh = ctx_.meshes.Get(mr.shape, mr.size);
     const Mat4 model = ModelOf(mr, mesh);
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -150,7 +150,7 @@ void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj) {
     glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
     glUniformMatrix4fv(uLightMvp_, 1, GL_FALSE, glm::value_ptr(lightMvp));
     glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4f(uColor_, c.r, c.g, c.b, c.a);
+    glUniform4f(uColor_, c.r, c.g, c.b, alpha);
     glUniform1f(uLit_, mr.lit ? 1.0f : 0.0f);
     glBindVertexArray(mesh.vao);
     glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
@@ -172,6 +172,9 @@ void WorldPass::CastShadows(const WorldItems& items, const Camera& camera) {
 
 void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time) {
     triangles_ = 0;
+    const float dt = static_cast<float>(std::clamp(time - lastTime_, 0.0, kLongestFadeStep));
+    lastTime_ = time;
+    fade_.Update(items.meshes, camera, dt);
     const bool shadows = shadowMap_ && realShadows;
     if (shadows) CastShadows(items, camera);
     const Mat4 view = camera.ViewMatrix();
@@ -190,7 +193,7 @@ void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time)
     glUniform1i(uShadow_, 1);
     glUniform1f(uShadowOn_, shadows ? 1.0f : 0.0f);
     for (const MeshRenderer* m : items.meshes)
-        if (m->EffectiveColor().a >= 1.0f) DrawMesh(*m, viewProj);
+        if (fade_.AlphaOf(m, m->EffectiveColor().a) >= 1.0f) DrawMesh(*m, viewProj, 1.0f);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -232,10 +235,12 @@ void WorldPass::DrawShadows(const WorldItems& items, const Mat4& viewProj) {
 void WorldPass::DrawBlended(const WorldItems& items, const Camera& camera, const Mat4& viewProj,
                             double time) {
     std::vector<Entry> entries, overlays;
-    for (const MeshRenderer* m : items.meshes)
-        if (m->EffectiveColor().a < 1.0f)
+    for (const MeshRenderer* m : items.meshes) {
+        const float alpha = fade_.AlphaOf(m, m->EffectiveColor().a);
+        if (alpha < 1.0f)
             entries.push_back({ViewDepth(camera, m->transform().TransformPoint(m->offset)),
-                               [=, this] { DrawMesh(*m, viewProj); }, true});
+                               [=, this] { DrawMesh(*m, viewProj, alpha); }, true});
+    }
     for (const SpriteRenderer* s : items.sprites)
         (s->overlay ? overlays : entries)
             .push_back({ViewDepth(camera, s->transform().TransformPoint(s->offset)),

@@ -9,6 +9,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/SightFade.h"
 
 namespace fc {
 
@@ -48,6 +49,8 @@ public:
     static constexpr int kWorldTextPixels = 64;
     /// Ground distance ahead of the camera the shadow map centres on when it looks up.
     static constexpr float kFocusFallback = 30.0f;
+    /// Longest time step a fade takes in one frame (after a pause, a fade does not jump).
+    static constexpr double kLongestFadeStep = 0.1;
     /// Direction towards the light, in the world.
     Vec3 lightDirection = glm::normalize(Vec3(-0.35f, 0.85f, -0.45f));
 
@@ -67,7 +70,7 @@ private:
     };
     static Mat4 ModelOf(const MeshRenderer& mr, const GpuMesh& mesh);
     void CastShadows(const WorldItems& items, const Camera& camera);
-    void DrawMesh(const MeshRenderer& mr, const Mat4& viewProj);
+    void DrawMesh(const MeshRenderer& mr, const Mat4& viewProj, float alpha);
     void DrawShadows(const WorldItems& items, const Mat4& viewProj);
     void DrawBlended(const WorldItems& items, const Camera& camera, const Mat4& viewProj,
                      double time);
@@ -83,6 +86,8 @@ private:
     GLint uLightMvp_ = -1, uShadow_ = -1, uShadowOn_ = -1;
     std::unique_ptr<ShadowMap> shadowMap_;
     Mat4 lightViewProj_{1.0f};
+    SightFade fade_;
+    double lastTime_ = 0.0;
     size_t triangles_ = 0;
     float viewHandedness_ = 1.0f;
 };
