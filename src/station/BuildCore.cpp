@@ -8,8 +8,10 @@
 #include "core/LocalSaveManager.h"
 #include "core/PlayerController.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "station/BuildFigure.h"
 #include "station/BuildHelpers.h"
 #include "station/Station.h"
 #include "station/StationFonts.h"
@@ -19,6 +21,23 @@
 namespace fc::station {
 
 namespace {
+
+// Just over the pads and coin spots, which lie a few hundredths above the ground.
+constexpr float kRingHeight = 0.08f;
+constexpr float kRingSize = 1.7f;
+
+// A ring on the ground round the attendant's feet: where the attendant meets pads and zones
+// reads at a glance, which a figure standing just in front of a pad does not.
+void AddGroundRing(Scene& scene, GameObject* root) {
+    GameObject* ring = scene.CreateObject("GroundRing", root);
+    ring->transform().localPosition = Vec3(0.0f, kRingHeight, 0.0f);
+    ring->transform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));  // lying flat
+    auto* sprite = ring->AddComponent<SpriteRenderer>();
+    sprite->sprite = "ring";
+    sprite->faceCamera = false;
+    sprite->size = Vec2(kRingSize);
+    sprite->material = LookMaterial(scene, Look::Ring);
+}
 
 void BuildAttendant(Scene& scene, Station& st) {
     const AttendantDef& a = st.data.attendant;
@@ -37,13 +56,8 @@ void BuildAttendant(Scene& scene, Station& st) {
     pc.savemanager = st.save;
     pc.habtictoggle = st.ui.haptics;
     // A figure to look at: the body model carries it and turns with the walking direction.
-    GameObject* model = st.attendant.model;
-    AddPart(scene, model, "Torso", MeshShape::Capsule, Vec3(0.9f, 1.8f, 0.7f), Look::Attendant,
-            Vec3(0.0f, 0.9f, 0.0f));
-    AddPart(scene, model, "Head", MeshShape::Sphere, Vec3(0.6f), Look::Shop,
-            Vec3(0.0f, 2.1f, 0.0f));
-    AddPart(scene, model, "Cap", MeshShape::Cylinder, Vec3(0.65f, 0.2f, 0.65f), Look::AttendantCap,
-            Vec3(0.0f, 2.4f, 0.0f));
+    AddFigure(scene, st.attendant.model, st.attendant.animator, FigureLooks{});
+    AddGroundRing(scene, st.attendant.root);
 }
 
 void BuildGameState(Scene& scene, Station& st) {

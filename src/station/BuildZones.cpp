@@ -18,6 +18,7 @@
 #include "service/benzin.h"
 #include "station/AreaModel.h"
 #include "station/BuildHelpers.h"
+#include "station/PadGlow.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
 
@@ -61,6 +62,7 @@ void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
     const Vec3 pad = def.pad.size;
     GameObject* padObj = AddPart(scene, z.root, "Pad", MeshShape::Plane, Vec3(pad.x, 0.1f, pad.z),
                                  Look::ZonePad, Vec3(0.0f, 0.04f, 0.0f));
+    z.root->AddComponent<PadGlow>()->pad = padObj->GetComponent<MeshRenderer>();
     GameObject* post = scene.CreateObject("Progress", z.root);
     post->transform().localPosition = Vec3(0.0f, kPostHeight, pad.z * 0.5f + 0.6f);
     post->transform().localScale = Vec3(kProgressScale);

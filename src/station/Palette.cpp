@@ -95,6 +95,16 @@ LookEntry Entry(Look look) {
             return {"Station.MoodSad", {1.0f, 1.0f, 1.0f, 1.0f}, "face_sad"};
         case Look::MoodAngry:
             return {"Station.MoodAngry", {1.0f, 1.0f, 1.0f, 1.0f}, "face_angry"};
+        case Look::Skin:
+            return {"Station.Skin", {0.96f, 0.76f, 0.60f, 1.0f}};
+        case Look::Trousers:
+            return {"Station.Trousers", {0.16f, 0.20f, 0.32f, 1.0f}};
+        case Look::Shoe:
+            return {"Station.Shoe", {0.12f, 0.10f, 0.10f, 1.0f}};
+        case Look::UniformStripe:
+            return {"Station.UniformStripe", {0.98f, 0.98f, 0.95f, 1.0f}};
+        case Look::Ring:
+            return {"Station.Ring", {1.0f, 1.0f, 1.0f, 0.85f}};
     }
     return {"Station.Default", {1.0f, 0.0f, 1.0f, 1.0f}};
 }

@@ -49,6 +49,11 @@ enum class Look {
     CashDesk,
     MoodSad,
     MoodAngry,
+    Skin,
+    Trousers,
+    Shoe,
+    UniformStripe,
+    Ring,
 };
 
 /// The material of a look in this scene (created on first use).
