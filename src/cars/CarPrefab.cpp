@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cars/CarDetails.h"
 #include "cars/CarGovde.h"
 #include "cars/CarModels.h"
 #include "cars/CarMovement.h"
@@ -159,6 +160,7 @@ GameObject* AddModel(Scene& scene, GameObject* root, const ModelLook& look, CarM
     props->onkisim = AddSensor(scene, model, entry, car);
     AddWheels(scene, model, entry, props);
     if (look.exhaust) AddExhaust(scene, model, entry, props);
+    AddCarDetails(scene, model, look.model, look.cabinHeight, props->teker);
     props->pompapos = Vec3(0.0f, 0.0f, 0.0f);
     props->yuvarlakpos = Vec3(-1.5f, -1.2f, 0.0f);
     return model;

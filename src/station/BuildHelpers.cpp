@@ -35,7 +35,9 @@ BoxCollider* AddSolid(GameObject* obj, const Vec3& size) {
 
 MeshRenderer* AddShape(Scene& scene, GameObject* obj, MeshShape shape, const Vec3& size, Look look,
                        const Vec3& offset) {
-    return obj->AddComponent<MeshRenderer>(shape, size, LookMaterial(scene, look), offset);
+    auto* r = obj->AddComponent<MeshRenderer>(shape, size, LookMaterial(scene, look), offset);
+    r->seeThroughWhenHiding = LookIsScenery(look);
+    return r;
 }
 
 GameObject* AddPart(Scene& scene, GameObject* parent, const std::string& name, MeshShape shape,

@@ -111,6 +111,22 @@ LookEntry Entry(Look look) {
 
 }  // namespace
 
+bool LookIsScenery(Look look) {
+    switch (look) {
+        case Look::Canopy:
+        case Look::CanopyRoof:
+        case Look::CanopyTrim:
+        case Look::Shop:
+        case Look::ShopGlass:
+        case Look::WashTunnel:
+        case Look::WashRoof:
+        case Look::LiftCage:
+            return true;
+        default:
+            return false;
+    }
+}
+
 Material* LookMaterial(Scene& scene, Look look) {
     const LookEntry e = Entry(look);
     MaterialLibrary& lib = MaterialLibrary::Of(scene);

@@ -56,6 +56,10 @@ enum class Look {
     Ring,
 };
 
+/// Scenery the attendant walks under or behind (roofs, pillars, walls): it fades while it
+/// hides the attendant.
+bool LookIsScenery(Look look);
+
 /// The material of a look in this scene (created on first use).
 Material* LookMaterial(Scene& scene, Look look);
 

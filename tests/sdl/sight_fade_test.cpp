@@ -42,6 +42,8 @@ protected:
         GameObject* aside = scene.CreateObject("Aside");
         aside->transform().localPosition = Vec3(30, 3, -10);
         asideMesh = aside->AddComponent<MeshRenderer>(MeshShape::Box, Vec3(6, 6, 1));
+        wallMesh->seeThroughWhenHiding = true;
+        asideMesh->seeThroughWhenHiding = true;
         meshes = {heroMesh, wallMesh, asideMesh};
     }
     Scene scene;
@@ -70,7 +72,11 @@ TEST_F(SightFadeTest, OnlyWhatHidesTheKeptObjectFadesAndItEasesBack) {
     EXPECT_FLOAT_EQ(fade.AlphaOf(wallMesh, 1.0f), 1.0f);
 }
 
-TEST_F(SightFadeTest, NothingFadesWithoutAnObjectToKeepInSight) {
+TEST_F(SightFadeTest, NothingFadesWithoutAnObjectToKeepInSightOrUnlessItIsScenery) {
+    fade.Update(meshes, *cam, 1.0f);
+    EXPECT_FLOAT_EQ(fade.AlphaOf(wallMesh, 1.0f), 1.0f);
+    cam->keepInSight = hero;
+    wallMesh->seeThroughWhenHiding = false;  // a car in front stays solid
     fade.Update(meshes, *cam, 1.0f);
     EXPECT_FLOAT_EQ(fade.AlphaOf(wallMesh, 1.0f), 1.0f);
 }

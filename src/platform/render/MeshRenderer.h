@@ -33,6 +33,9 @@ public:
     bool lit = true;
     /// Casts a real shadow from the light (flat ground and markings need not).
     bool castShadows = true;
+    /// Fades to see-through while it stands between the camera and what the camera keeps in
+    /// sight (scenery such as roofs, pillars and walls; not the cars one works on).
+    bool seeThroughWhenHiding = false;
 
     /// Local-to-world matrix of the unit shape.
     Mat4 ShapeToWorld() const;

@@ -18,7 +18,9 @@ bool IsWithin(const GameObject* obj, const GameObject* root) {
 
 bool Hides(const MeshRenderer& m, const Camera& camera, const Vec3& eye) {
     // Flat ground and markings lie under the character, never in front of it.
-    if (m.shape == MeshShape::Plane || IsWithin(m.gameObject(), camera.keepInSight)) return false;
+    if (!m.seeThroughWhenHiding || m.shape == MeshShape::Plane ||
+        IsWithin(m.gameObject(), camera.keepInSight))
+        return false;
     const Vec3 base = camera.keepInSight->transform().position();
     const Mat4 shape = m.ShapeToWorld();
     return SegmentHitsShape(shape, eye, base + Vec3(0.0f, camera.keepInSightHeights.x, 0.0f)) ||
