@@ -101,6 +101,7 @@ RunReport HeadlessSession::Report() const {
         ++calls[c.op];
     r.adCalls = {calls.begin(), calls.end()};
     if (autopilot_) r.actions = autopilot_->actions();
+    r.sounds.assign(platform_.audio.counts().begin(), platform_.audio.counts().end());
     r.violations = monitor_->violations();
     r.breaches = monitor_->breaches();
     r.wallSeconds = wallSeconds_;

@@ -50,6 +50,10 @@ std::string ReportJson(const RunReport& r) {
     for (const auto& [name, count] : r.actions)
         actions[name] = count;
     j["actions"] = actions;
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : r.sounds)
+        sounds[name] = count;
+    j["sounds"] = sounds;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Violation& v : r.violations)
         list.push_back(

@@ -47,6 +47,8 @@ struct RunReport {
     std::vector<std::pair<std::string, long>> adCalls;
     /// What the autopilot did, by action name (empty without it).
     std::vector<std::pair<std::string, long>> actions;
+    /// Sound effects the game played, by name.
+    std::vector<std::pair<std::string, long>> sounds;
     std::vector<Violation> violations;
     long breaches = 0;
     // Wall-clock figures: they differ from run to run.

@@ -15,6 +15,7 @@
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/Toggle.h"
 #include "service/benzin.h"
+#include "ui/SoundCues.h"
 
 namespace fc {
 
@@ -135,6 +136,7 @@ void BenzinlikAc::PayStep(float dt) {
         totalReduction -= reductionPerStep;
         gameManager->Coin(gameManager->Coin() - reductionPerStep);
         ShowPrice();
+        PlayCue(scene(), Cue::PayTick);
         stepTimer = 0.0f;
     }
     if (animationtimer >= animationinterval) StartNextAnimation();
@@ -157,6 +159,7 @@ void BenzinlikAc::ShowPrice() const {
 
 void BenzinlikAc::Open() {
     scene().tweens().Kill(sr);
+    PlayCue(scene(), Cue::ZoneOpened);
     Acildi();
     AnimatorStop();
     gameManager->level = nextlevel;

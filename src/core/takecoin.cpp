@@ -8,6 +8,7 @@
 #include "service/Wash.h"
 #include "service/benzin.h"
 #include "ui/CoinAnimParent.h"
+#include "ui/SoundCues.h"
 
 namespace fc {
 
@@ -45,6 +46,7 @@ void takecoin::OnTriggerEnter(Collider& other) {
     // Without an effect pool nothing could credit the coins: leave them waiting on the spot.
     if (!coinAnimParent) return;
     coinAnimParent->CoinAnim(n * rate - a * half, a * half);
+    PlayCue(scene(), Cue::CoinPickUp);
     *c.units = 0;
     *c.anger = 0;
 }

@@ -13,6 +13,7 @@
 #include "service/aiscript.h"
 #include "service/benzin.h"
 #include "ui/ElasticRope.h"
+#include "ui/SoundCues.h"
 
 namespace fc {
 
@@ -159,6 +160,7 @@ bool InteractPomp::MayHangBack(bool takenByThisKind) const {
 }
 
 void InteractPomp::TakeNozzle() {
+    PlayCue(scene(), Cue::NozzleTaken);
     SetActive(ip, false);
     SetActive(pompatak, true);
     if (lr) lr->enabled = true;
@@ -169,6 +171,7 @@ void InteractPomp::TakeNozzle() {
 }
 
 void InteractPomp::HangNozzle(const FuelCarrier& c) {
+    PlayCue(scene(), Cue::NozzleHung);
     SetActive(ip, true);
     if (lr) lr->enabled = false;
     if (er) er->SetEnabled(false);

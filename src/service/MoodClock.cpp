@@ -9,6 +9,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "ui/SoundCues.h"
 
 namespace fc {
 
@@ -57,6 +58,7 @@ void MoodClock::Angry() {
     CarMovement* target = car();
     if (car_ && !target) return;
     ShowFace(target, angrymat);
+    if (target) PlayCue(target->scene(), Cue::AngryHorn);
     if (target && target->cg) target->cg->anger = 1;
     angrylevel = kAngry;
 }

@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "ui/SoundCues.h"
 
 namespace fc {
 
@@ -45,6 +46,7 @@ void benzin::OnTriggerEnter(Collider& other) {
 
 void benzin::Arrived(CarMovement* arriving) {
     cm = arriving;
+    PlayCue(scene(), Cue::CarArrived);
     scene()
         .tweens()
         .Float(

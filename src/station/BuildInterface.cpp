@@ -20,6 +20,7 @@
 #include "station/StationParts.h"
 #include "ui/CoinAnimParent.h"
 #include "ui/CurvedMotionExample.h"
+#include "ui/SoundCues.h"
 #include "ui/UIScript.h"
 
 namespace fc::station {
@@ -140,6 +141,14 @@ void BuildCoinEffects(Scene& scene, StationInterface& ui, int count) {
     }
 }
 
+// Every button of the interface clicks when pressed.
+void AddClickSounds(Scene& scene, GameObject* obj) {
+    if (auto* button = obj->GetComponent<Button>())
+        button->onClick.push_back([&scene] { PlayCue(scene, Cue::Click); });
+    for (const auto& child : obj->children())
+        AddClickSounds(scene, child.get());
+}
+
 }  // namespace
 
 void BuildInterface(Scene& scene, Station& st) {
@@ -164,6 +173,7 @@ void BuildInterface(Scene& scene, Station& st) {
     BuildRateUs(scene, ui);
     BuildCoinEffects(scene, ui, st.data.coinEffects);
     BuildLoading(scene, ui);
+    AddClickSounds(scene, ui.canvas);
 }
 
 }  // namespace fc::station

@@ -22,7 +22,8 @@ Services DesktopServices::services() {
             .notifications = &notifications,
             .analytics = &analytics,
             .shaper = &shaper,
-            .mainQueue = &mainQueue};
+            .mainQueue = &mainQueue,
+            .audio = &audio};
 }
 
 }  // namespace fc

@@ -14,6 +14,7 @@
 #include "platform/scripted/ScriptedRating.h"
 #include "platform/sdl/DesktopNotifications.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlSounds.h"
 #include "platform/services/FileStorage.h"
 #include "platform/services/FribidiShaper.h"
 #include "platform/services/JsonLinesAnalytics.h"
@@ -43,6 +44,7 @@ public:
     DesktopNotifications notifications;
     JsonLinesAnalytics analytics;
     FribidiShaper shaper;
+    SdlSounds audio;
 
     /// The demonstration network's ads (also when the game is given none).
     ScriptedAds& ads() { return adNetwork.ads; }

@@ -17,7 +17,8 @@ Services HeadlessPlatform::services() {
             .notifications = &notifications,
             .analytics = &analytics,
             .shaper = shaper,
-            .mainQueue = &mainQueue};
+            .mainQueue = &mainQueue,
+            .audio = &audio};
 }
 
 }  // namespace fc

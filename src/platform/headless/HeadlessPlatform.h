@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/headless/HeadlessDevice.h"
+#include "platform/headless/RecordedAudio.h"
 #include "platform/scripted/ScriptedAds.h"
 #include "platform/scripted/ScriptedAnalytics.h"
 #include "platform/scripted/ScriptedNotifications.h"
@@ -38,6 +39,7 @@ public:
     ScriptedRating rating;
     ScriptedNotifications notifications;
     ScriptedAnalytics analytics;
+    RecordedAudio audio;
     /// The Arabic shaper, when the owner provides one.
     TextShaper* shaper = nullptr;
 

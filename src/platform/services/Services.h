@@ -12,6 +12,7 @@ class NotificationService;
 class AnalyticsService;
 class TextShaper;
 class MainQueue;
+class AudioService;
 
 struct Services {
     /// Developer log; the scene supplies a quiet one when none is given.
@@ -32,6 +33,8 @@ struct Services {
     TextShaper* shaper = nullptr;
     /// Completions of work done off the main thread, drained by the frame.
     MainQueue* mainQueue = nullptr;
+    /// Sound effects (none: silent).
+    AudioService* audio = nullptr;
 };
 
 }  // namespace fc
