@@ -140,6 +140,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     station::BuildExtras(scene, *st);
     station::BuildDevices(scene, *st);
     station::BuildLift(scene, *st);
+    station::BuildHints(scene, *st);
     WireServices(*st);
     WireWorkers(*st);
     station::WireMenus(*st);

@@ -102,11 +102,13 @@ void LanguageManager::ApplyFontToAll(const Font* font, bool shapeArabic) {
         ApplyFontTo(label, font, shapeArabic);
     for (WorldLabel* label : text)
         ApplyFontTo(label, font, shapeArabic);
+    if (hint) ApplyFontTo(hint, font, shapeArabic);
 }
 
 void LanguageManager::WriteTexts(const LanguageTable& table) {
     WriteList(texts, table.texts);
     WriteList(text, table.text);
+    if (hint) hint->text = table.hint;
 }
 
 const Font* LanguageManager::FontOf(const LanguageTable& table) {

@@ -19,6 +19,8 @@ public:
     std::vector<Label*> texts;
     /// World labels (zone titles) filled by index 0 to 12 (set in the scene).
     std::vector<WorldLabel*> text;
+    /// The first-time hint's label (may be none).
+    Label* hint = nullptr;
     /// Title of the come-back notification.
     std::string geridon;
     /// Body of the come-back notification.

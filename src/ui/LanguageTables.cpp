@@ -101,6 +101,9 @@ bool ParseLanguageTable(const std::string& text, LanguageTable& out, std::string
         !ReadString(doc, "geridon", t.geridon, error) ||
         !ReadString(doc, "senibekliyor", t.senibekliyor, error))
         return false;
+    // Optional: a file without it shows no hint.
+    std::string ignored;
+    if (doc.contains("hint") && !ReadString(doc, "hint", t.hint, ignored)) t.hint.clear();
     if (!IsKnownFont(t.font)) {
         error = "\"font\" must be latin, kiril or arabic, not " + t.font;
         return false;

@@ -23,6 +23,8 @@ struct LanguageTable {
     std::string geridon;
     /// Body of the come-back notification.
     std::string senibekliyor;
+    /// The first-time hint shown until the first zone is bought (empty when the file has none).
+    std::string hint;
 };
 
 /// Every table that loaded, and a line for each file that did not.

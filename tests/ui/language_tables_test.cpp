@@ -50,6 +50,7 @@ TEST(ShippedLanguageTables, EveryKeyOfEveryLanguageIsFilled) {
             EXPECT_FALSE(t.text[i].empty()) << t.code << " text " << i;
         EXPECT_FALSE(t.geridon.empty()) << t.code << " geridon";
         EXPECT_FALSE(t.senibekliyor.empty()) << t.code << " senibekliyor";
+        EXPECT_FALSE(t.hint.empty()) << t.code << " hint";
     }
 }
 
