@@ -71,6 +71,7 @@ struct Shot {
     // Stops early (and captures) when it says so after a frame.
     std::function<bool(fc::Station&)> ready;
     std::function<void(fc::Station&)> before;
+    double settle = 0.0;  // seconds played after `ready` or `before`
 };
 
 int Render(const Shot& shot, const std::string& path, int width, int height,
@@ -106,8 +107,11 @@ int Render(const Shot& shot, const std::string& path, int width, int height,
         if (shot.ready && shot.ready(game.station())) break;
     }
     if (shot.before) shot.before(game.station());
-    for (int i = 0; i < 30 && shot.before; ++i)
+    const int settle = static_cast<int>((shot.before ? 0.5 : shot.settle) * 60.0);
+    for (int i = 0; i < settle; ++i) {
+        if (pilot) pilot->Step();
         loop.Frame(game.scene(), 1.0f / 60.0f, false);
+    }
     if (std::getenv("SHOTS_DEBUG")) {
         const fc::Vec3 a = game.station().attendant.root->transform().position();
         std::printf("attendant at %.1f %.1f %.1f\n", a.x, a.y, a.z);
@@ -142,7 +146,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shots: %s\n", error.c_str());
         return 1;
     }
-    std::vector<Shot> shots(5);
+    std::vector<Shot> shots(6);
     shots[0].name = "start";
     shots[1].name = "busy";
     shots[1].level = 4;
@@ -173,6 +177,14 @@ int main(int argc, char** argv) {
     shots[4].before = [](fc::Station& st) {
         st.attendant.root->transform().SetPosition(fc::Vec3(-12.0f, 0.0f, -72.0f));
     };
+    // The moment a zone opens (its burst of stars).
+    shots[5].name = "zone-opened";
+    shots[5].level = 0;
+    shots[5].coins = 400;
+    shots[5].autopilot = true;
+    shots[5].seconds = 90;
+    shots[5].ready = [](fc::Station& st) { return st.gm->level >= 1; };
+    shots[5].settle = 0.3;
     int failed = 0;
     for (const Shot& s : shots)
         if (only.empty() || only == s.name)

@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Device.h"
@@ -160,6 +161,12 @@ void BenzinlikAc::ShowPrice() const {
 void BenzinlikAc::Open() {
     scene().tweens().Kill(sr);
     PlayCue(scene(), Cue::ZoneOpened);
+    if (burst) {
+        burst->gameObject()->transform().SetPosition(gameObject()->transform().position());
+        burst->Clear();
+        burst->Stop();
+        burst->Play();
+    }
     Acildi();
     AnimatorStop();
     gameManager->level = nextlevel;

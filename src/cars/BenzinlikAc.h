@@ -21,6 +21,7 @@ class Animator;
 class GameManager;
 class GameObject;
 class Material;
+class ParticleEffect;
 class Toggle;
 class WorldLabel;
 class benzin;
@@ -99,6 +100,8 @@ public:
     GameManager* gameManager = nullptr;
     /// The haptics switch; on: each coin-flow animation start gives a light pulse.
     Toggle* habtictoggle = nullptr;
+    /// A burst of sparks played where the zone opens (shared by the zones; may be none).
+    ParticleEffect* burst = nullptr;
     /// The rate-us button, shown when the third area opens.
     GameObject* rateusbutton = nullptr;
     /// The zone's own parts by name.

@@ -45,7 +45,10 @@ void BuildHud(Scene& scene, StationInterface& ui) {
         Widget(scene, fundPanel, "FundBox", Vec2(0.5f), Vec2(0.0f), Vec2(340.0f, 110.0f));
     Panel(fundBox, Color{0.55f, 0.10f, 0.10f, 0.9f}, "rounded");
     ui.fundOpen = fundBox->AddComponent<Button>();
-    ui.fund = Text(scene, fundBox, "FundText", Vec2(0.0f), Vec2(300.0f, 90.0f), 56.0f);
+    ui.fund = Text(scene, fundBox, "FundText", Vec2(30.0f, 0.0f), Vec2(240.0f, 90.0f), 56.0f);
+    // The fund is coins too.
+    Panel(Widget(scene, fundBox, "FundIcon", Vec2(0.5f), Vec2(-115.0f, 0.0f), Vec2(70.0f, 70.0f)),
+          kGold, "disc");
 }
 
 void BuildFundPopup(Scene& scene, StationInterface& ui) {
@@ -131,10 +134,11 @@ void BuildCoinEffects(Scene& scene, StationInterface& ui, int count) {
     ui.coinEffects = pool->AddComponent<CoinAnimParent>();
     for (int i = 0; i < count; ++i) {
         GameObject* fx = Widget(scene, pool, "CoinEffect" + std::to_string(i), Vec2(0.5f),
-                                Vec2(0.0f), Vec2(400.0f, 100.0f), false);
+                                Vec2(0.0f), Vec2(520.0f, 110.0f), false);
+        // Large and gold, so that the gain reads as coins (the fund's share shows in red).
         auto* label = fx->AddComponent<Label>();
-        label->fontSize = 64.0f;
-        label->color = kWhite;
+        label->fontSize = 84.0f;
+        label->color = kGold;
         auto* effect = fx->AddComponent<CurvedMotionExample>();
         effect->animatedObject = fx;
         fx->transform().localScale = Vec3(0.0f);

@@ -10,7 +10,10 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/TextLabel.h"
@@ -57,6 +60,27 @@ WorldLabel* ZoneLabel(Scene& scene, GameObject* zone, const std::string& name, c
     return label;
 }
 
+// A coin before the price, so that the number reads as coins (standing in the label's plane).
+const Vec3 kPriceIconAt{-2.2f, 0.0f, -0.02f};
+constexpr float kPriceIconSize = 1.3f;
+
+void AddCoinIcon(Scene& scene, GameObject* label, const Vec3& at, float size) {
+    GameObject* icon = scene.CreateObject("CoinIcon", label);
+    icon->transform().localPosition = at;
+    auto* coin = icon->AddComponent<SpriteRenderer>();
+    coin->sprite = "disc";
+    coin->faceCamera = false;
+    coin->size = Vec2(size);
+    coin->color = Color{1.0f, 0.82f, 0.2f, 1.0f};
+    GameObject* rim = scene.CreateObject("Rim", icon);
+    rim->transform().localPosition = Vec3(0.0f, 0.0f, -0.01f);
+    auto* ring = rim->AddComponent<SpriteRenderer>();
+    ring->sprite = "ring";
+    ring->faceCamera = false;
+    ring->size = Vec2(size * 0.8f);
+    ring->color = Color{0.85f, 0.55f, 0.05f, 1.0f};
+}
+
 // Zone children: 0 pad, 1 progress post, 2 price, 3 title, 4 camera point.
 void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
     const Vec3 pad = def.pad.size;
@@ -76,6 +100,7 @@ void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
     z.price = ZoneLabel(scene, z.root, "Price", Vec3(0.0f, 1.1f, 0.0f), 1.6f,
                         Color{1.0f, 0.9f, 0.3f, 1.0f});
     z.price->text = std::to_string(def.price);
+    AddCoinIcon(scene, z.price->gameObject(), kPriceIconAt, kPriceIconSize);
     z.title = ZoneLabel(scene, z.root, "Title", Vec3(0.0f, 0.6f, -pad.z * 0.5f - 0.8f), 0.7f,
                         Color{1.0f, 1.0f, 1.0f, 1.0f});
     z.cameraPoint = scene.CreateObject("CameraPoint", z.root);
@@ -165,10 +190,31 @@ AreaRef FindArea(Scene& scene, Station& st, const std::string& name, GameObject*
     return {};
 }
 
+// Gold stars thrown up and out when a zone opens.
+ParticleEffect* MakeOpeningBurst(Scene& scene) {
+    GameObject* obj = scene.CreateObject("ZoneOpeningBurst");
+    auto* fx = obj->AddComponent<ParticleEffect>();
+    fx->material = MaterialLibrary::Of(scene).Create("Station.OpeningStar",
+                                                     Color{1.0f, 0.85f, 0.25f, 1.0f}, "star");
+    fx->loop = false;
+    fx->playOnEnable = false;
+    fx->duration = 0.35f;
+    fx->rate = 70.0f;
+    fx->lifetime = 1.1f;
+    fx->startSize = 1.3f;
+    fx->endSize = 0.3f;
+    fx->velocity = Vec3(0.0f, 7.0f, 0.0f);
+    fx->spread = 8.0f;
+    fx->offset = Vec3(0.0f, 0.5f, 0.0f);
+    fx->overlay = true;
+    return fx;
+}
+
 }  // namespace
 
 void BuildZones(Scene& scene, Station& st) {
     GameObject* workers = scene.CreateObject("Workers");
+    ParticleEffect* burst = MakeOpeningBurst(scene);
     GameObject* state = st.gm->gameObject();
     for (size_t i = 0; i < st.data.zones.size(); ++i) {
         const ZoneDef& def = st.data.zones[i];
@@ -180,6 +226,7 @@ void BuildZones(Scene& scene, Station& st) {
         z.ac->nextlevel = def.nextlevel;
         z.ac->gameManager = st.gm;
         z.ac->habtictoggle = st.ui.haptics;
+        z.ac->burst = burst;
         BuildZoneChildren(scene, def, z);
         BuildCoinFlow(scene, z);
         const AreaRef area = FindArea(scene, st, def.opens, workers);

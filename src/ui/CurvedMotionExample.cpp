@@ -35,7 +35,11 @@ void CurvedMotionExample::Credit(GameManager& gm, int coin, int angercoin) {
 }
 
 void CurvedMotionExample::Cagir() {
-    if (text) text->text = CoinText(coin, angercoin);
+    if (text) {
+        text->text = CoinText(coin, angercoin);
+        // The fade takes the alpha down; the label gets its own colour back at the end.
+        restColor_ = Color{text->color.r, text->color.g, text->color.b, 1.0f};
+    }
     GameObject* obj = animatedObject;
     if (!obj) {
         // Nothing to animate: the coins still belong to the player.
@@ -59,7 +63,7 @@ void CurvedMotionExample::Cagir() {
 }
 
 void CurvedMotionExample::Finish() {
-    if (text) text->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
+    if (text) text->color = restColor_;
     GameObject* obj = animatedObject;
     obj->transform().localPosition = Vec3(0.0f);
     obj->transform().localScale = Vec3(0.0f);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/base/Color.h"
 #include "platform/scene/Behaviour.h"
 
 namespace fc {
@@ -45,6 +46,7 @@ public:
 
 private:
     void Finish();
+    Color restColor_{};
 };
 
 }  // namespace fc
