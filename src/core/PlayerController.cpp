@@ -227,6 +227,26 @@ Routine PlayerController::ArcMove(Handle<GameObject> coin, Vec3 target, float du
 void PlayerController::OnTriggerEnter(Collider& other) {
     GameObject* pile = other.gameObject();
     if (!pile || pile->tag != "coinplane" || !tepe) return;
+    CollectPile(pile);
+}
+
+void PlayerController::CollectPilesNear(const Vec3& at, float radius) {
+    if (!tepe) return;
+    std::vector<GameObject*> near;
+    for (const SpotPile& p : spotPiles_) {
+        GameObject* pile = p.pile.get();
+        Vec3 d = p.pos - at;
+        d.y = 0.0f;
+        if (pile && !pile->destroyPending() && glm::length(d) <= radius) near.push_back(pile);
+    }
+    for (GameObject* pile : near)
+        CollectPile(pile);
+}
+
+void PlayerController::CollectPile(GameObject* pile) {
+    // Collected once: from its spot or by walking into it, whichever comes first (its
+    // destruction waits for the frame's end).
+    if (pile->destroyPending()) return;
     std::vector<GameObject*> coins;
     for (int k = 0; k < pile->childCount(); ++k)
         coins.push_back(pile->child(k));

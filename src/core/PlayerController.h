@@ -121,6 +121,9 @@ public:
     void CoinGeldi(const Vec3& pos, int paramiktari);
     /// Walking into a coin pile ("coinplane") flies its coins up to `tepe`, where they vanish.
     void OnTriggerEnter(Collider& other) override;
+    /// Flies up the piles laid within `radius` of `at` (on the ground): their coins were
+    /// credited from the spot, so none may stay behind on it.
+    void CollectPilesNear(const Vec3& at, float radius);
 
 private:
     struct SpotPile {
@@ -128,6 +131,7 @@ private:
         Handle<GameObject> pile;
     };
     GameObject* PileAt(const Vec3& pos);
+    void CollectPile(GameObject* pile);
     /// The pile lying at each place piles were laid (the spot's one trigger).
     std::vector<SpotPile> spotPiles_;
     Routine FlyIn(Handle<GameObject> pile, std::vector<Handle<GameObject>> coins);

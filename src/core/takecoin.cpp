@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/Economy.h"
+#include "core/PlayerController.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "service/Wash.h"
@@ -26,6 +28,18 @@ int PickUpRate(const std::string& spotTag) {
     return spot ? spot->rate : 0;
 }
 
+// The piles on the spot go up to the attendant with the coins they stand for, even when the
+// spot was entered at its edge, away from the piles themselves.
+void takecoin::LiftPiles(Collider& player) {
+    const auto* box = gameObject()->GetComponent<BoxCollider>();
+    const float radius = box ? 0.5f * glm::length(Vec2(box->size.x, box->size.z)) : 0.0f;
+    for (GameObject* o = player.gameObject(); o; o = o->parent())
+        if (auto* pc = o->GetComponent<PlayerController>()) {
+            pc->CollectPilesNear(gameObject()->transform().position(), radius);
+            return;
+        }
+}
+
 void takecoin::OnTriggerEnter(Collider& other) {
     if (!other.gameObject() || other.gameObject()->tag != "Player") return;
     const economy::CoinSpotRate* spot = economy::CoinSpotTagged(gameObject()->tag);
@@ -47,6 +61,7 @@ void takecoin::OnTriggerEnter(Collider& other) {
     if (!coinAnimParent) return;
     coinAnimParent->CoinAnim(n * rate - a * half, a * half);
     PlayCue(scene(), Cue::CoinPickUp);
+    LiftPiles(other);
     *c.units = 0;
     *c.anger = 0;
 }

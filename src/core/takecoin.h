@@ -31,6 +31,9 @@ public:
 
     /// The attendant's "Player" collider credits the waiting units.
     void OnTriggerEnter(Collider& other) override;
+
+private:
+    void LiftPiles(Collider& player);
 };
 
 }  // namespace fc

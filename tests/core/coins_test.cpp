@@ -258,6 +258,24 @@ TEST(CoinPile, ALongUncollectedSpotDrawsABoundedStackAndCreditsEveryUnit) {
     EXPECT_EQ(st.Piles()[0]->childCount(), kCoinsPerPile);
 }
 
+// A big spot entered at its far edge: the coins are credited there, and the pile they stand
+// for flies up too instead of staying on the pad with nothing behind it.
+TEST(CoinPile, EnteringTheSpotAtItsEdgeTakesThePileAlong) {
+    CoinStation st;
+    st.slot->coinalma->GetComponent<BoxCollider>()->size = Vec3(8.0f, 2.0f, 8.0f);
+    st.slot->paramiktari = 2;
+    st.a.controller->CoinGeldi(kSpot, 0);
+    st.a.controller->CoinGeldi(kSpot, 1);
+    st.Run(1.5f);
+    ASSERT_EQ(st.Piles().size(), 1u);
+    st.StepOnto(kSpot + Vec3(3.7f, 0.0f, 0.0f));  // well clear of the pile's own trigger
+    st.Run(0.05f);
+    EXPECT_EQ(st.slot->paramiktari, 0);
+    EXPECT_TRUE(st.Piles().empty());
+    EXPECT_EQ(st.a.tepe->childCount(), 2 * kCoinsPerPile);
+    EXPECT_EQ(st.device.mediumHaptics(), 1);  // once, though the pile's trigger was met too
+}
+
 TEST(CoinPile, WalkingOntoTheSpotCreditsAndPicksUpEveryPile) {
     CoinStation st;
     st.slot->paramiktari = 2;
