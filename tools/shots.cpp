@@ -25,6 +25,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "station/Station.h"
+#include "ui/CoinFlight.h"
 #include "ui/GameFonts.h"
 
 namespace {
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shots: %s\n", error.c_str());
         return 1;
     }
-    std::vector<Shot> shots(6);
+    std::vector<Shot> shots(7);
     shots[0].name = "start";
     shots[1].name = "busy";
     shots[1].level = 4;
@@ -185,6 +186,16 @@ int main(int argc, char** argv) {
     shots[5].seconds = 90;
     shots[5].ready = [](fc::Station& st) { return st.gm->level >= 1; };
     shots[5].settle = 0.3;
+    // Coins on their way to the counter after a pick-up.
+    shots[6].name = "coins-flying";
+    shots[6].level = 4;
+    shots[6].autopilot = true;
+    shots[6].seconds = 120;
+    shots[6].ready = [](fc::Station& st) {
+        auto* flight = st.ui.canvas->GetComponent<fc::CoinFlight>();
+        return flight && flight->flying() >= fc::CoinFlight::kCoinsPerPickUp;
+    };
+    shots[6].settle = 0.3;
     int failed = 0;
     for (const Shot& s : shots)
         if (only.empty() || only == s.name)

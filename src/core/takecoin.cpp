@@ -10,6 +10,7 @@
 #include "service/Wash.h"
 #include "service/benzin.h"
 #include "ui/CoinAnimParent.h"
+#include "ui/CoinFlight.h"
 #include "ui/SoundCues.h"
 
 namespace fc {
@@ -62,6 +63,7 @@ void takecoin::OnTriggerEnter(Collider& other) {
     coinAnimParent->CoinAnim(n * rate - a * half, a * half);
     PlayCue(scene(), Cue::CoinPickUp);
     LiftPiles(other);
+    if (flight) flight->Launch(gameObject()->transform().position());
     *c.units = 0;
     *c.anger = 0;
 }

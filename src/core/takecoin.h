@@ -14,6 +14,7 @@
 namespace fc {
 
 class CoinAnimParent;
+class CoinFlight;
 class Wash;
 class benzin;
 
@@ -28,6 +29,8 @@ public:
     Wash* wash = nullptr;
     /// The pool of coin fly effects that credits the coins.
     CoinAnimParent* coinAnimParent = nullptr;
+    /// Shows coins flying to the counter (may be none).
+    CoinFlight* flight = nullptr;
 
     /// The attendant's "Player" collider credits the waiting units.
     void OnTriggerEnter(Collider& other) override;

@@ -1,6 +1,10 @@
-// The first-time hint: an arrow over the first zone and a line at the foot of the screen.
+// Guidance and feedback built once the station stands: the first-time hint (an arrow over the
+// first zone and a line at the foot of the screen) and the coins that fly to the counter.
+
+#include <string>
 
 #include "core/GameManager.h"
+#include "core/takecoin.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -10,6 +14,7 @@
 #include "station/Palette.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
+#include "ui/CoinFlight.h"
 #include "ui/FirstZoneHint.h"
 #include "ui/LanguageManager.h"
 
@@ -51,6 +56,31 @@ GameObject* HintArrow(Scene& scene) {
     return arrow;
 }
 
+constexpr int kFlyingCoins = 24;
+const Vec2 kFlyingCoinSize{56.0f, 56.0f};
+
+GameObject* FlyingCoin(Scene& scene, GameObject* canvas, int index) {
+    GameObject* coin = scene.CreateObject("FlyingCoin" + std::to_string(index), canvas, false);
+    auto* rt = coin->AddComponent<RectTransform>();
+    rt->SetAnchor(Vec2(0.5f));
+    rt->sizeDelta = kFlyingCoinSize;
+    auto* disc = coin->AddComponent<Image>();
+    disc->sprite = "disc";
+    disc->color = Color{1.0f, 0.84f, 0.22f, 1.0f};
+    return coin;
+}
+
+void BuildCoinFlight(Scene& scene, Station& st) {
+    auto* flight = st.ui.canvas->AddComponent<CoinFlight>();
+    flight->camera = st.attendant.camera;
+    flight->target = st.ui.coinIcon;
+    for (int i = 0; i < kFlyingCoins; ++i)
+        flight->coins.push_back(FlyingCoin(scene, st.ui.canvas, i));
+    for (StationSlot& slot : st.slots)
+        if (slot.coins) slot.coins->flight = flight;
+    if (st.wash.coins) st.wash.coins->flight = flight;
+}
+
 }  // namespace
 
 void BuildHints(Scene& scene, Station& st) {
@@ -61,6 +91,7 @@ void BuildHints(Scene& scene, Station& st) {
     hint->zone = st.gm->zone(0);
     hint->arrow = HintArrow(scene);
     hint->panel = HintPanel(scene, st);
+    BuildCoinFlight(scene, st);
 }
 
 }  // namespace fc::station

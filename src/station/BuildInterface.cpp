@@ -36,8 +36,10 @@ void BuildHud(Scene& scene, StationInterface& ui) {
     ui.coins =
         Text(scene, coinBox, "CoinText", Vec2(30.0f, 0.0f), Vec2(240.0f, 90.0f), 60.0f, kGold);
     // A coin beside the number, so that the balance reads as money.
-    Panel(Widget(scene, coinBox, "CoinIcon", Vec2(0.5f), Vec2(-115.0f, 0.0f), Vec2(70.0f, 70.0f)),
-          kGold, "disc");
+    GameObject* coinIcon =
+        Widget(scene, coinBox, "CoinIcon", Vec2(0.5f), Vec2(-115.0f, 0.0f), Vec2(70.0f, 70.0f));
+    Panel(coinIcon, kGold, "disc");
+    ui.coinIcon = coinIcon->GetComponent<RectTransform>();
     // Penalty-fund panel > its box > the label: the panel is the label's grandparent.
     GameObject* fundPanel = Widget(scene, ui.canvas, "FundPanel", Vec2(1.0f, 1.0f),
                                    Vec2(-200.0f, -90.0f), Vec2(340.0f, 110.0f), false);

@@ -35,6 +35,7 @@ class Button;
 class CamSettings;
 class CarSpawner;
 class CoinAnimParent;
+class RectTransform;
 class GameManager;
 class GameObject;
 class GameReward;
@@ -254,6 +255,8 @@ struct StationInterface {
     Button* fastChargeOpen = nullptr;
     GameObject* fastChargeOffer = nullptr;
     Button* fastChargeWatch = nullptr;
+    /// The coin beside the balance, where picked-up coins fly to.
+    RectTransform* coinIcon = nullptr;
 };
 
 /// Everything the builder made, by role.
