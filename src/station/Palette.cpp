@@ -103,6 +103,12 @@ LookEntry Entry(Look look) {
             return {"Station.Shoe", {0.12f, 0.10f, 0.10f, 1.0f}};
         case Look::UniformStripe:
             return {"Station.UniformStripe", {0.98f, 0.98f, 0.95f, 1.0f}};
+        case Look::TreeTrunk:
+            return {"Station.TreeTrunk", {0.50f, 0.33f, 0.20f, 1.0f}};
+        case Look::TreeLeaves:
+            return {"Station.TreeLeaves", {0.22f, 0.58f, 0.28f, 1.0f}};
+        case Look::LampPost:
+            return {"Station.LampPost", {0.35f, 0.37f, 0.40f, 1.0f}};
         case Look::Ring:
             return {"Station.Ring", {1.0f, 1.0f, 1.0f, 0.85f}};
     }

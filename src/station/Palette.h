@@ -54,6 +54,9 @@ enum class Look {
     Shoe,
     UniformStripe,
     Ring,
+    TreeTrunk,
+    TreeLeaves,
+    LampPost,
 };
 
 /// Scenery the attendant walks under or behind (roofs, pillars, walls): it fades while it

@@ -141,6 +141,7 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     station::BuildDevices(scene, *st);
     station::BuildLift(scene, *st);
     station::BuildHints(scene, *st);
+    station::BuildProps(scene, *st);
     WireServices(*st);
     WireWorkers(*st);
     station::WireMenus(*st);

@@ -42,6 +42,8 @@ void BuildDevices(Scene& scene, Station& st);
 /// The lift's tyre job: the lift zone's behaviour, the air machine with its hoses and the four
 /// wheel stations, wired to the pumps and workers built before.
 void BuildLift(Scene& scene, Station& st);
+/// Scenery beyond the road: fields, trees, street lamps.
+void BuildProps(Scene& scene, Station& st);
 /// The first-time hint over the first zone.
 void BuildHints(Scene& scene, Station& st);
 
