@@ -16,6 +16,9 @@ constexpr float kTepeHeight = 2.6f;
 constexpr float kCameraNear = 2.0f;
 constexpr float kCameraFar = 600.0f;
 constexpr float kAimBelowCentre = 0.11f;
+// The camera stands to the attendant's left and looks across to the right: a touch of shift the
+// same way keeps what lies ahead on the right (the first zone's title) in the picture.
+constexpr float kAimLeftOfCentre = 0.06f;
 const Vec3 kHand{0.35f, 1.0f, 0.3f};
 
 void BuildCamera(Scene& scene, Attendant& a, const AttendantSettings& s) {
@@ -34,7 +37,7 @@ void BuildCamera(Scene& scene, Attendant& a, const AttendantSettings& s) {
     a.camera->farClipPlane = kCameraFar;
     // The attendant (where the camera aims) sits in the lower middle of the portrait view, so
     // that the pump bay, its car and the coin spot ahead fill the rest.
-    a.camera->lensShift = Vec2(0.0f, kAimBelowCentre);
+    a.camera->lensShift = Vec2(kAimLeftOfCentre, kAimBelowCentre);
     // Canopies, pillars and the shop fade while they stand between the camera and the
     // attendant.
     a.camera->keepInSight = a.root;
