@@ -78,6 +78,16 @@ GameObject* AddCanopy(Scene& scene, AreaParts& area, const Vec3& at, float width
     return roof;
 }
 
+// A white head over the pump and a yellow band round it: it reads as a pump, not a red box.
+void AddPumpTrim(Scene& scene, GameObject* pump, const Vec3& body) {
+    AddPart(scene, pump, "Head", MeshShape::RoundedBox, Vec3(body.x + 0.2f, 0.45f, body.z + 0.2f),
+            Look::PumpHead, Vec3(0.0f, body.y + 0.2f, 0.0f));
+    AddPart(scene, pump, "Band", MeshShape::Box, Vec3(body.x + 0.04f, 0.18f, body.z + 0.04f),
+            Look::Arrow, Vec3(0.0f, 1.05f, 0.0f));
+    AddPart(scene, pump, "Plinth", MeshShape::Box, Vec3(body.x + 0.16f, 0.2f, body.z + 0.16f),
+            Look::PumpHead, Vec3(0.0f, 0.1f, 0.0f));
+}
+
 // Pump island with its pump, nozzle and hose; the pump zone and the fuel point of the slot.
 void BuildPump(Scene& scene, const SlotDef& def, Station& st, StationSlot& out) {
     AreaParts& a = out.area;
@@ -107,6 +117,7 @@ void BuildPump(Scene& scene, const SlotDef& def, Station& st, StationSlot& out) 
     twin->AddComponent<MeshRenderer>(MeshShape::RoundedBox, ps.bodySize, a.ghostMaterial);
     AddPart(scene, pump.root, "Screen", MeshShape::Box, Vec3(0.8f, 0.7f, 0.05f), Look::PumpScreen,
             Vec3(0.0f, 1.9f, -ps.bodySize.z * 0.5f - 0.03f));
+    AddPumpTrim(scene, pump.root, ps.bodySize);
     SetMood(pump.interact->mood, st.data.pumpMood, scene);
     SetMood(pump.fuel->mood, st.data.fuelMood, scene);
     out.pump = pump.interact;

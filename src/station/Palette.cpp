@@ -107,6 +107,8 @@ LookEntry Entry(Look look) {
             return {"Station.TreeTrunk", {0.50f, 0.33f, 0.20f, 1.0f}};
         case Look::TreeLeaves:
             return {"Station.TreeLeaves", {0.22f, 0.58f, 0.28f, 1.0f}};
+        case Look::PumpHead:
+            return {"Station.PumpHead", {0.96f, 0.96f, 0.94f, 1.0f}};
         case Look::LampPost:
             return {"Station.LampPost", {0.35f, 0.37f, 0.40f, 1.0f}};
         case Look::Ring:

@@ -57,6 +57,7 @@ enum class Look {
     TreeTrunk,
     TreeLeaves,
     LampPost,
+    PumpHead,
 };
 
 /// Scenery the attendant walks under or behind (roofs, pillars, walls): it fades while it
