@@ -20,8 +20,8 @@ constexpr float kFieldNear = 25.0f;
 constexpr float kFieldDepth = 260.0f;
 constexpr float kFieldWidth = 520.0f;
 constexpr float kLampZ = 15.0f;
-constexpr float kLampSpacing = 24.0f;
-constexpr float kTreeSpacing = 13.0f;
+constexpr float kLampSpacing = 40.0f;
+constexpr float kTreeSpacing = 15.0f;
 constexpr float kRunHalf = 160.0f;
 
 void AddTree(Scene& scene, GameObject* parent, const Vec3& at, float scale) {
@@ -30,10 +30,8 @@ void AddTree(Scene& scene, GameObject* parent, const Vec3& at, float scale) {
     tree->transform().localScale = Vec3(scale);
     AddShape(scene, tree, MeshShape::Cylinder, Vec3(0.6f, 2.4f, 0.6f), Look::TreeTrunk,
              Vec3(0.0f, 1.2f, 0.0f));
-    AddShape(scene, tree, MeshShape::Cone, Vec3(3.6f, 4.2f, 3.6f), Look::TreeLeaves,
-             Vec3(0.0f, 4.2f, 0.0f));
-    AddShape(scene, tree, MeshShape::Cone, Vec3(2.8f, 3.2f, 2.8f), Look::TreeLeaves,
-             Vec3(0.0f, 5.9f, 0.0f));
+    AddShape(scene, tree, MeshShape::Cone, Vec3(3.6f, 5.6f, 3.6f), Look::TreeLeaves,
+             Vec3(0.0f, 4.9f, 0.0f));
 }
 
 void AddLamp(Scene& scene, GameObject* parent, float x) {

@@ -16,10 +16,10 @@ namespace fc {
 class ShadowMap {
 public:
     /// Texels along a side.
-    static constexpr int kSize = 2048;
+    static constexpr int kSize = 1024;
     /// Half the side of the ground box the map covers (a portrait view at the station's
     /// camera distance, with room for the long shadows of things just off screen).
-    static constexpr float kHalfExtent = 45.0f;
+    static constexpr float kHalfExtent = 34.0f;
     /// Height range of the light's box round the ground.
     static constexpr float kDepthRange = 120.0f;
 

@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/sdl/Frustum.h"
 #include "platform/sdl/RenderContext.h"
 #include "platform/sdl/ShadowMap.h"
 #include "platform/services/Log.h"
@@ -50,15 +51,12 @@ float Sunlit() {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
         return 1.0;
-    float step = 1.0 / float(textureSize(uShadow, 0).x);
-    float sum = texture(uShadow, p + vec3(-step, -step, 0.0)) +
-                texture(uShadow, p + vec3(step, -step, 0.0)) +
-                texture(uShadow, p + vec3(-step, step, 0.0)) +
-                texture(uShadow, p + vec3(step, step, 0.0));
-    return sum * 0.25;
+    return texture(uShadow, p);  // linear filtering blends the four nearest comparisons
 }
 void main() {
-    float shade = mix(1.0, 0.5 + 0.55 * vFacing * Sunlit(), uLit);
+    // A face turned from the light has no direct light to lose: no shadow lookup.
+    float direct = vFacing > 0.0 ? vFacing * Sunlit() : 0.0;
+    float shade = mix(1.0, 0.5 + 0.55 * direct, uLit);
     outColor = vec4(uColor.rgb * shade, uColor.a);
 })";
 
@@ -131,6 +129,40 @@ WorldPass::WorldPass(RenderContext& ctx)
 
 WorldPass::~WorldPass() = default;
 
+// Near solids first and the ground last, the highest ground layer first: what is hidden then
+// fails the depth test before it is shaded (software renderers pay for every shaded pixel, and
+// the ground layers cover the screen several times over).
+void WorldPass::SortForEarlyDepth(std::vector<const MeshRenderer*>& meshes, const Camera& camera) {
+    auto key = [&](const MeshRenderer* m) {
+        const Vec3 at = m->transform().TransformPoint(m->offset);
+        const bool ground = m->shape == MeshShape::Plane;
+        return std::pair<int, float>(ground ? 1 : 0, ground ? -at.y : ViewDepth(camera, at));
+    };
+    std::vector<std::pair<std::pair<int, float>, const MeshRenderer*>> keyed;
+    keyed.reserve(meshes.size());
+    for (const MeshRenderer* m : meshes)
+        keyed.push_back({key(m), m});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        meshes[i] = keyed[i].second;
+}
+
+bool WorldPass::CastsInto(const Frustum& box, const MeshRenderer& m) {
+    Vec3 centre;
+    float radius = 0.0f;
+    ShapeBounds(m.ShapeToWorld(), centre, radius);
+    // Small parts (lamps, hub caps, trim) would cost a draw each for a speck of shadow.
+    return radius >= kSmallestCaster && box.MayShow(centre, radius);
+}
+
+bool WorldPass::InView(const Frustum& f, const MeshRenderer& m) {
+    Vec3 centre;
+    float radius = 0.0f;
+    ShapeBounds(m.ShapeToWorld(), centre, radius);
+    return f.MayShow(centre, radius);
+}
+
 Mat4 WorldPass::ModelOf(const MeshRenderer& mr, const GpuMesh& mesh) {
     return mr.transform().localToWorld() * glm::translate(Mat4(1.0f), mr.offset) *
            glm::mat4_cast(mr.rotation) * glm::scale(Mat4(1.0f), mr.size / mesh.builtSize);
@@ -162,8 +194,12 @@ void WorldPass::CastShadows(const WorldItems& items, const Camera& camera) {
     lightViewProj_ =
         shadowMap_->Fit(GroundFocus(eye, camera.forward(), kFocusFallback), lightDirection);
     shadowMap_->Render([&](const auto& draw) {
+        const Frustum box(lightViewProj_);
         for (const MeshRenderer* m : items.meshes) {
-            if (m->EffectiveColor().a < 1.0f || !m->castShadows) continue;
+            // Flat ground cannot shade anything, and fills the whole map: it is left out.
+            if (m->EffectiveColor().a < 1.0f || !m->castShadows || m->shape == MeshShape::Plane ||
+                !CastsInto(box, *m))
+                continue;
             const GpuMesh& mesh = ctx_.meshes.Get(m->shape, m->size);
             draw(mesh.vao, mesh.vertexCount, ModelOf(*m, mesh));
         }
@@ -192,8 +228,16 @@ void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time)
     glActiveTexture(GL_TEXTURE0);
     glUniform1i(uShadow_, 1);
     glUniform1f(uShadowOn_, shadows ? 1.0f : 0.0f);
+    const Frustum frustum(viewProj);
+    visible_.clear();
     for (const MeshRenderer* m : items.meshes)
-        if (fade_.AlphaOf(m, m->EffectiveColor().a) >= 1.0f) DrawMesh(*m, viewProj, 1.0f);
+        if (InView(frustum, *m)) visible_.push_back(m);
+    opaque_.clear();
+    for (const MeshRenderer* m : visible_)
+        if (fade_.AlphaOf(m, m->EffectiveColor().a) >= 1.0f) opaque_.push_back(m);
+    SortForEarlyDepth(opaque_, camera);
+    for (const MeshRenderer* m : opaque_)
+        DrawMesh(*m, viewProj, 1.0f);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -235,7 +279,7 @@ void WorldPass::DrawShadows(const WorldItems& items, const Mat4& viewProj) {
 void WorldPass::DrawBlended(const WorldItems& items, const Camera& camera, const Mat4& viewProj,
                             double time) {
     std::vector<Entry> entries, overlays;
-    for (const MeshRenderer* m : items.meshes) {
+    for (const MeshRenderer* m : visible_) {
         const float alpha = fade_.AlphaOf(m, m->EffectiveColor().a);
         if (alpha < 1.0f)
             entries.push_back({ViewDepth(camera, m->transform().TransformPoint(m->offset)),

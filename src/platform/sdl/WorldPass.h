@@ -25,6 +25,7 @@ class BlobShadow;
 struct RenderContext;
 struct GpuMesh;
 class ShadowMap;
+class Frustum;
 
 /// What one frame draws in 3D, gathered from the active objects.
 struct WorldItems {
@@ -51,6 +52,8 @@ public:
     static constexpr float kFocusFallback = 30.0f;
     /// Longest time step a fade takes in one frame (after a pause, a fade does not jump).
     static constexpr double kLongestFadeStep = 0.1;
+    /// Bounding radius below which a mesh casts no real shadow.
+    static constexpr float kSmallestCaster = 0.45f;
     /// Direction towards the light, in the world.
     Vec3 lightDirection = glm::normalize(Vec3(-0.35f, 0.85f, -0.45f));
 
@@ -68,6 +71,9 @@ private:
         std::function<void()> draw;
         bool mesh;
     };
+    static void SortForEarlyDepth(std::vector<const MeshRenderer*>& meshes, const Camera& camera);
+    static bool CastsInto(const Frustum& box, const MeshRenderer& m);
+    static bool InView(const Frustum& f, const MeshRenderer& m);
     static Mat4 ModelOf(const MeshRenderer& mr, const GpuMesh& mesh);
     void CastShadows(const WorldItems& items, const Camera& camera);
     void DrawMesh(const MeshRenderer& mr, const Mat4& viewProj, float alpha);
@@ -87,6 +93,7 @@ private:
     std::unique_ptr<ShadowMap> shadowMap_;
     Mat4 lightViewProj_{1.0f};
     SightFade fade_;
+    std::vector<const MeshRenderer*> visible_, opaque_;
     double lastTime_ = 0.0;
     size_t triangles_ = 0;
     float viewHandedness_ = 1.0f;
