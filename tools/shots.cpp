@@ -100,7 +100,7 @@ int Render(const Shot& shot, const std::string& path, int width, int height,
     monitor.Baseline();
     std::unique_ptr<fc::Autopilot> pilot;
     if (shot.autopilot)
-        pilot = std::make_unique<fc::Autopilot>(game.station(), game.services().ads, monitor, 1);
+        pilot = std::make_unique<fc::Autopilot>(game.station(), game.services().ads(), monitor, 1);
     const auto frames = static_cast<int>(shot.seconds * 60.0);
     for (int i = 0; i < frames; ++i) {
         if (pilot) pilot->Step();

@@ -91,6 +91,7 @@ void BuildHints(Scene& scene, Station& st) {
     hint->zone = st.gm->zone(0);
     hint->arrow = HintArrow(scene);
     hint->panel = HintPanel(scene, st);
+    hint->covers = {st.ui.dimPanel, st.ui.loading};
     BuildCoinFlight(scene, st);
 }
 

@@ -15,7 +15,10 @@ void FirstZoneHint::Update(float dt) {
         done_ = gm && gm->level > 0;
         return;
     }
-    Show(true);
+    bool covered = false;
+    for (const GameObject* c : covers)
+        covered = covered || (c && c->activeInHierarchy());
+    Show(!covered);
     clock_ += dt;
     if (!arrow) return;
     const float bob = kBob * 0.5f * (1.0f + std::sin(clock_ * kBobRate * 6.28318531f));

@@ -2,6 +2,8 @@
 /// The first-time hint: until the first zone is bought, an arrow bobs over that zone and a
 /// short line in the player's language says what to do. Both go for good once it is bought.
 
+#include <vector>
+
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -26,6 +28,9 @@ public:
     GameObject* arrow = nullptr;
     /// The hint line's panel on the screen.
     GameObject* panel = nullptr;
+    /// Screens that cover the game (the popups' dim panel, the loading screen): while one is
+    /// up the hint steps aside.
+    std::vector<GameObject*> covers;
 
     void Update(float dt) override;
 

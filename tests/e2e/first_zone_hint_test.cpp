@@ -42,6 +42,8 @@ TEST(FirstZoneHint, ShowsUntilTheFirstZoneIsBought) {
         s.Run(1.0);
         FirstZoneHint* hint = HintOf(s.scene());
         ASSERT_NE(hint, nullptr);
+        EXPECT_FALSE(hint->showing());  // the loading screen covers the game
+        s.Run(5.0);
         EXPECT_TRUE(hint->showing());
         EXPECT_TRUE(hint->panel->activeInHierarchy());
         EXPECT_TRUE(hint->arrow->activeInHierarchy());
@@ -53,6 +55,14 @@ TEST(FirstZoneHint, ShowsUntilTheFirstZoneIsBought) {
         EXPECT_NEAR(d.x, 0.0f, 1e-4f);
         EXPECT_NEAR(d.z, 0.0f, 1e-4f);
         EXPECT_GT(d.y, FirstZoneHint::kArrowHeight - 1e-3f);
+
+        // A popup's dim panel puts it aside for as long as it is up.
+        s.station().ui.dimPanel->SetActive(true);
+        s.Run(0.1);
+        EXPECT_FALSE(hint->panel->activeInHierarchy());
+        s.station().ui.dimPanel->SetActive(false);
+        s.Run(0.1);
+        EXPECT_TRUE(hint->panel->activeInHierarchy());
 
         s.station().gm->level = 1;
         s.Run(0.5);
