@@ -149,6 +149,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Shot> shots(7);
     shots[0].name = "start";
+    shots[0].seconds = 6.5;  // past the loading screen
     shots[1].name = "busy";
     shots[1].level = 4;
     shots[1].autopilot = true;
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
     shots[3].name = "penalty-arabic";
     shots[3].language = "Arabic";
     shots[3].level = 2;
-    shots[3].seconds = 3;
+    shots[3].seconds = 6.5;
     shots[3].before = [](fc::Station& st) {
         st.gm->Angerpara(60);
         st.gm->OnClick_Punish();

@@ -7,6 +7,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/GameObject.h"
 #include "service/WashButton.h"
+#include "ui/SoundCues.h"
 
 namespace fc {
 
@@ -20,6 +21,7 @@ void WashMachine::Update(float dt) {
     if (spray && running != spraying_) {
         if (running) {
             spray->Play();
+            PlayCue(scene(), Cue::Wash);
         } else {
             spray->Stop();
         }
