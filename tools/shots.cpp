@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Shot> shots(7);
     shots[0].name = "start";
-    shots[0].seconds = 6.5;  // past the loading screen
+    shots[0].seconds = 10.0;  // past the loading screen and the look at the first zone
     shots[1].name = "busy";
     shots[1].level = 4;
     shots[1].autopilot = true;
