@@ -16,7 +16,7 @@ namespace fc {
 class ShadowMap {
 public:
     /// Texels along a side.
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 768;
     /// Half the side of the ground box the map covers (a portrait view at the station's
     /// camera distance, with room for the long shadows of things just off screen).
     static constexpr float kHalfExtent = 34.0f;
