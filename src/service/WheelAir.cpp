@@ -8,6 +8,7 @@
 #include "platform/services/Device.h"
 #include "service/AirMachine.h"
 #include "service/benzin.h"
+#include "ui/SoundCues.h"
 #include "ui/SpringMeshStretch.h"
 
 namespace fc {
@@ -71,6 +72,7 @@ void WheelAir::OnTriggerEnter(Collider& other) {
     if (!takti && !takepompa) {
         Pulse();
         Takti();
+        PlayCue(scene(), Cue::TyreAir);
         takti = true;
         StartGauge();
         return;
