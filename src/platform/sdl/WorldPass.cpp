@@ -243,6 +243,9 @@ void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    // See-through things take no shadows: a roof over half the screen would pay a lookup for
+    // every pixel of it. (Set while the mesh program is still the current one.)
+    glUniform1f(uShadowOn_, 0.0f);
     DrawShadows(items, viewProj);
     DrawBlended(items, camera, viewProj, time);
     glDepthMask(GL_TRUE);
