@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/LocalSaveManager.h"
+#include "platform/base/Trig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
@@ -215,7 +216,7 @@ Routine PlayerController::ArcMove(Handle<GameObject> coin, Vec3 target, float du
         c = coin.get();
         if (!c || !pile.get() || c->parent() != pile.get()) co_return;
         const float t = elapsed / duration;
-        const Vec3 arc = target + Vec3(0.0f, kArcHeight * std::sin(kPi * t), 0.0f);
+        const Vec3 arc = target + Vec3(0.0f, kArcHeight * Sin(kPi * t), 0.0f);
         c->transform().localPosition = start + std::clamp(t, 0.0f, 1.0f) * (arc - start);
         co_await NextFrame{};
         elapsed += scene().deltaTime();

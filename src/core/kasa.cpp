@@ -4,6 +4,7 @@
 
 #include "core/GameReward.h"
 #include "core/PlayerController.h"
+#include "platform/base/Trig.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -26,8 +27,8 @@ void kasa::Update(float dt) {
     if (!body) return;
     Transform& t = body->transform();
     t.localRotation =
-        t.localRotation * glm::angleAxis(rotationSpeed * dt * kDeg2Rad, Vec3(0.0f, 1.0f, 0.0f));
-    scaleFactor = scaleAmount * std::sin(static_cast<float>(scene().time()) * scaleSpeed);
+        t.localRotation * AngleAxis(rotationSpeed * dt * kDeg2Rad, Vec3(0.0f, 1.0f, 0.0f));
+    scaleFactor = scaleAmount * Sin(static_cast<float>(scene().time()) * scaleSpeed);
     t.localScale = initialScale + Vec3(scaleFactor);
 }
 

@@ -28,8 +28,7 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix() const {
-    const Mat4 lens =
-        glm::perspective(fieldOfView * kDeg2Rad, aspect(), nearClipPlane, farClipPlane);
+    const Mat4 lens = Perspective(fieldOfView * kDeg2Rad, aspect(), nearClipPlane, farClipPlane);
     // Shifting the image is a move in clip space (NDC spans 2 across the view).
     return glm::translate(Mat4(1.0f), Vec3(-2.0f * lensShift.x, -2.0f * lensShift.y, 0.0f)) * lens;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/base/Trig.h"
+
 namespace fc {
 
 namespace {
@@ -40,7 +42,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InOutQuad:
             return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
         case Ease::InOutSine:
-            return 0.5f - 0.5f * std::cos(2.0f * kHalfPi * t);
+            return 0.5f - 0.5f * Cos(2.0f * kHalfPi * t);
         case Ease::OutCubic: {
             const float u = 1.0f - t;
             return 1.0f - u * u * u;

@@ -33,10 +33,10 @@ inline Color TweenValue(const Color& a, const Color& b, float p, int k) {
 /// Shortest-way rotation; incremental loops turn on by the start-to-end rotation per loop.
 /// Unclamped, so back eases overshoot past the target.
 inline Quat TweenValue(const Quat& a, const Quat& b, float p, int k) {
-    Quat q = p == 1.0f ? b : (p == 0.0f ? a : glm::normalize(glm::slerp(a, b, p)));
+    Quat q = p == 1.0f ? b : (p == 0.0f ? a : glm::normalize(SlerpUnclamped(a, b, p)));
     if (k != 0) {
         const Quat step = glm::normalize(b * glm::inverse(a));
-        q = glm::angleAxis(glm::angle(step) * static_cast<float>(k), glm::axis(step)) * q;
+        q = AngleAxis(AngleOf(step) * static_cast<float>(k), AxisOf(step)) * q;
     }
     return q;
 }
