@@ -4,38 +4,17 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/sdl/Shaders.h"
+
 namespace fc {
 namespace {
 
 constexpr int kFloatsPerVertex = 9;  // position 3, uv 2, colour 4
 
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProj;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProj * vec4(aPos, 1.0);
-})";
-
-const char* kFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 outColor;
-void main() {
-    outColor = texture(uTexture, vUv) * vColor;
-    if (outColor.a <= 0.002) discard;
-})";
-
 }  // namespace
 
-QuadBatch::QuadBatch() : program_(std::make_unique<GlProgram>(kVertex, kFragment)) {
+QuadBatch::QuadBatch()
+    : program_(std::make_unique<GlProgram>(shaders::kQuadVert, shaders::kQuadFrag)) {
     uViewProj_ = program_->Uniform("uViewProj");
     uTexture_ = program_->Uniform("uTexture");
     const uint8_t white[4] = {255, 255, 255, 255};

@@ -1,4 +1,5 @@
 #include "platform/sdl/ShadowMap.h"
+#include "platform/sdl/Shaders.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -7,18 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace fc {
-namespace {
-
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-uniform mat4 uMvp;
-void main() { gl_Position = uMvp * vec4(aPos, 1.0); })";
-
-const char* kFragment = R"(#version 300 es
-precision mediump float;
-void main() {})";
-
-}  // namespace
+namespace {}  // namespace
 
 Vec3 GroundFocus(const Vec3& eye, const Vec3& forward, float fallback) {
     if (forward.y < -1e-3f) {
@@ -28,7 +18,8 @@ Vec3 GroundFocus(const Vec3& eye, const Vec3& forward, float fallback) {
     return eye + forward * fallback;
 }
 
-ShadowMap::ShadowMap() : program_(std::make_unique<GlProgram>(kVertex, kFragment)) {
+ShadowMap::ShadowMap()
+    : program_(std::make_unique<GlProgram>(shaders::kShadowVert, shaders::kShadowFrag)) {
     uMvp_ = program_->Uniform("uMvp");
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);

@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/sdl/Frustum.h"
 #include "platform/sdl/RenderContext.h"
+#include "platform/sdl/Shaders.h"
 #include "platform/sdl/ShadowMap.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/TextLabel.h"
@@ -22,44 +23,7 @@
 namespace fc {
 namespace {
 
-const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat4 uLightMvp;
-uniform mat3 uNormal;
-uniform vec3 uLight;
-out float vFacing;
-out vec4 vLightPos;
-void main() {
-    vFacing = max(dot(normalize(uNormal * aNormal), uLight), 0.0);
-    vLightPos = uLightMvp * vec4(aPos, 1.0);
-    gl_Position = uMvp * vec4(aPos, 1.0);
-})";
-
 // Flat-shaded: the light's share is cut by the shadow map where something stands between.
-const char* kFragment = R"(#version 300 es
-precision highp float;
-uniform highp sampler2DShadow uShadow;
-uniform float uShadowOn;
-uniform vec4 uColor;
-uniform float uLit;
-in float vFacing;
-in vec4 vLightPos;
-out vec4 outColor;
-float Sunlit() {
-    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-    if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
-        return 1.0;
-    return texture(uShadow, p);  // linear filtering blends the four nearest comparisons
-}
-void main() {
-    // A face turned from the light has no direct light to lose: no shadow lookup.
-    float direct = vFacing > 0.0 ? vFacing * Sunlit() : 0.0;
-    float shade = mix(1.0, 0.5 + 0.55 * direct, uLit);
-    outColor = vec4(uColor.rgb * shade, uColor.a);
-})";
-
 void Gather(GameObject* obj, WorldItems& out) {
     if (!obj->activeInHierarchy()) return;
     for (const auto& c : obj->components()) {
@@ -111,7 +75,7 @@ WorldItems GatherWorld(Scene& scene) {
 }
 
 WorldPass::WorldPass(RenderContext& ctx)
-    : ctx_(ctx), program_(std::make_unique<GlProgram>(kVertex, kFragment)) {
+    : ctx_(ctx), program_(std::make_unique<GlProgram>(shaders::kWorldVert, shaders::kWorldFrag)) {
     uMvp_ = program_->Uniform("uMvp");
     uNormal_ = program_->Uniform("uNormal");
     uColor_ = program_->Uniform("uColor");
