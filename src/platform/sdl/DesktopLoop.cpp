@@ -57,6 +57,8 @@ int DesktopLoop::FrameRateCap() const {
 void DesktopLoop::SetPaused(Scene& scene, bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    // A phone cancels the touches of an app it sends away; no finger-up may ever come.
+    if (paused) input_->ReleasePointers();
     scene.SendPause(paused);
 }
 

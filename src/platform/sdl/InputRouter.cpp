@@ -49,12 +49,15 @@ bool InputRouter::Handle(const SDL_Event& e, Scene& scene, const PointerSpace& s
             PointerUp(scene, kMousePointer);
             return true;
         case SDL_FINGERDOWN:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
             PointerDown(scene, e.tfinger.fingerId, space.FromTouch(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_FINGERMOTION:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
             PointerMove(scene, e.tfinger.fingerId, space.FromTouch(e.tfinger.x, e.tfinger.y));
             return true;
         case SDL_FINGERUP:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
             PointerUp(scene, e.tfinger.fingerId);
             return true;
         case SDL_KEYDOWN:
@@ -104,7 +107,16 @@ void InputRouter::PointerUp(Scene&, int64_t id) {
         sliderObject_ = {};
         return;
     }
-    if (joystickPointer_ != id) return;
+    if (joystickPointer_ == id) ReleaseJoystick();
+}
+
+void InputRouter::ReleasePointers() {
+    sliderPointer_.reset();
+    sliderObject_ = {};
+    ReleaseJoystick();
+}
+
+void InputRouter::ReleaseJoystick() {
     if (Joystick* j = HeldJoystick()) j->PointerUp();
     joystickPointer_.reset();
     joystickObject_ = {};

@@ -7,6 +7,10 @@
 /// released. While no pointer
 /// holds the joystick, the arrow keys, WASD and a game pad's left stick drive it; when they let
 /// go the joystick returns to rest once, so scripted input is left alone otherwise.
+///
+/// Touch comes as SDL finger events, each finger by its id: only the finger that took the
+/// joystick steers it, others press controls. SDL also mirrors touches as mouse events and, on
+/// phones, the mouse as touches; both mirrors are dropped so one tap is one press.
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +51,8 @@ public:
     void PointerDown(Scene& scene, int64_t id, Vec2 screen);
     void PointerMove(Scene& scene, int64_t id, Vec2 screen);
     void PointerUp(Scene& scene, int64_t id);
+    /// Every pointer lets go (the app went to the background): the joystick returns to rest.
+    void ReleasePointers();
     /// The drawable's size in pixels, for placing the interface (Handle keeps it current).
     Vec2 screenSize{540.0f, 960.0f};
     /// A key went down or up (SDL scancode); only the arrows and WASD matter.
@@ -58,6 +64,7 @@ public:
 
 private:
     Joystick* HeldJoystick() const;
+    void ReleaseJoystick();
     Slider* HeldSlider() const;
     bool StepFocusedSlider(int scancode);
     Vec2 KeyDirection() const;
