@@ -19,6 +19,8 @@ struct AppOptions {
     double seconds = 60.0;
     /// Persistent data folder (holds saveData.json); empty: the per-user default.
     std::string dataDir;
+    /// Folder of the game's read-only data (station.json, languages/); empty: the source tree's.
+    std::string dataRoot;
     /// Seed of the scene's random generator.
     uint64_t seed = 1;
     /// English language name used instead of the device's; empty: the device's.

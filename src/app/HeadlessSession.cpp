@@ -34,7 +34,8 @@ bool HeadlessSession::Start(std::string* error) {
     Services services = platform_.services();
     if (options_.ads == AdsMode::None) services.ads = nullptr;
     scene_ = std::make_unique<Scene>(services, options_.seed);
-    StationOptions so;
+    StationOptions so =
+        options_.dataRoot.empty() ? StationOptions{} : StationOptionsAt(options_.dataRoot);
     if (!options_.language.empty()) so.language = options_.language;
     station_ = BuildStation(*scene_, so, error);
     if (!station_) return false;

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "app/AppOptions.h"
 #include "app/CommandLineChecks.h"
+#include "app/DataRoot.h"
 #include "app/HeadlessRun.h"
 #include "app/desktop/DesktopRun.h"
 
@@ -16,6 +18,11 @@ int main(int argc, char** argv) {
         ->check(fc::GameSeconds());
     app.add_option("--data-dir", opt.dataDir,
                    "Persistent data folder (holds saveData.json); default: XDG data home")
+        ->check(fc::NonEmptyPath());
+    std::string dataRoot;
+    app.add_option("--data-root", dataRoot,
+                   "Folder of the game's data (station.json, languages/); default: the "
+                   "installed copy beside the program, else the source tree's")
         ->check(fc::NonEmptyPath());
     app.add_option("--seed", opt.seed, "Seed of the scene's random generator")
         ->check(fc::SeedNumber());
@@ -54,6 +61,16 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     if (const auto warning = fc::UnknownLanguageWarning(opt.language))
         std::fprintf(stderr, "forecourt: %s\n", warning->c_str());
+
+    std::string error;
+    const auto root = fc::FindDataRoot(
+        dataRoot.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataRoot),
+        fc::ExecutablePath(argv[0]), FORECOURT_DATA_DIR, error);
+    if (root.empty()) {
+        std::fprintf(stderr, "forecourt: %s\n", error.c_str());
+        return fc::kExitFailed;
+    }
+    opt.dataRoot = root.string();
 
     if (!opt.headless) return fc::RunDesktop(opt, desktop);
     return fc::RunHeadless(opt);

@@ -84,6 +84,7 @@ void BuildCore(Scene& scene, Station& st, const StationOptions& options) {
     st.ads = services->AddComponent<AdManager>();
     st.language = services->AddComponent<LanguageManager>();
     if (options.language) st.language->languageOverride = *options.language;
+    st.language->languageDir = options.languageDir;
     StationFonts& fonts = StationFonts::Of(scene);
     st.language->latin = fonts.fonts.latin;
     st.language->kiril = fonts.fonts.kiril;

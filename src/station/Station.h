@@ -74,9 +74,14 @@ struct StationOptions {
     std::string dataPath = FORECOURT_DATA_DIR "/station.json";
     /// The navigation mesh baked from the station file (`forecourt_bake_nav` writes it).
     std::string navMeshPath = FORECOURT_DATA_DIR "/station.navmesh";
+    /// Folder of the language tables.
+    std::string languageDir = FORECOURT_DATA_DIR "/languages";
     /// Device language name used instead of the device's own ("Turkish", ...), when set.
     std::optional<std::string> language;
 };
+
+/// Options that read the station file and the language tables from the data folder `root`.
+StationOptions StationOptionsAt(const std::string& root);
 
 /// One service slot as built.
 struct StationSlot {

@@ -150,6 +150,14 @@ std::unique_ptr<Station> BuildStation(Scene& scene, const StationData& data,
     return st;
 }
 
+StationOptions StationOptionsAt(const std::string& root) {
+    StationOptions o;
+    o.dataPath = root + "/station.json";
+    o.navMeshPath = root + "/station.navmesh";
+    o.languageDir = root + "/languages";
+    return o;
+}
+
 std::unique_ptr<Station> BuildStation(Scene& scene, const StationOptions& options,
                                       std::string* error) {
     StationData data;

@@ -22,7 +22,8 @@ DesktopGame::~DesktopGame() {
 
 bool DesktopGame::Start(std::string* error) {
     scene_ = std::make_unique<Scene>(services_.services(), options_.seed);
-    StationOptions so;
+    StationOptions so =
+        options_.dataRoot.empty() ? StationOptions{} : StationOptionsAt(options_.dataRoot);
     if (!options_.language.empty()) so.language = options_.language;
     station_ = BuildStation(*scene_, so, error);
     if (!station_) return false;

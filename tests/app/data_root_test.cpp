@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/DataRoot.h"
+
+namespace fc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch tree: prefix/bin/forecourt with prefix/share/forecourt as the installed data, and a
+// separate "source" data folder, each made to hold the data or not.
+class DataRootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("forecourt_data_root_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root / "prefix" / "bin");
+        exe = root / "prefix" / "bin" / "forecourt";
+        std::ofstream(exe) << "";
+        installed = root / "prefix" / "share" / "forecourt";
+        source = root / "source" / "data";
+    }
+    void TearDown() override { fs::remove_all(root); }
+    static void Hold(const fs::path& folder) {
+        fs::create_directories(folder);
+        std::ofstream(folder / "station.json") << "{}";
+    }
+
+    fs::path root, exe, installed, source;
+};
+
+TEST_F(DataRootTest, InstalledCopyBesideTheProgramComesBeforeTheSourceTree) {
+    struct Case {
+        const char* what;
+        bool installedHolds, sourceHolds;
+        int want;  // 0 none, 1 installed, 2 source
+    };
+    const Case cases[] = {
+        {"both", true, true, 1},
+        {"installed only (no source tree)", true, false, 1},
+        {"build tree run", false, true, 2},
+        {"neither", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(installed);
+        fs::remove_all(source);
+        if (c.installedHolds) Hold(installed);
+        if (c.sourceHolds) Hold(source);
+        std::string error;
+        const fs::path got = FindDataRoot(std::nullopt, exe, source, error);
+        const fs::path want = c.want == 1 ? installed : c.want == 2 ? source : fs::path();
+        EXPECT_EQ(got, want);
+        if (c.want == 0) {
+            EXPECT_NE(error.find(installed.string()), std::string::npos) << error;
+            EXPECT_NE(error.find(source.string()), std::string::npos) << error;
+            EXPECT_NE(error.find("--data-root"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST_F(DataRootTest, AChosenFolderMustHoldTheData) {
+    Hold(installed);
+    Hold(source);
+    const fs::path chosen = root / "elsewhere";
+    std::string error;
+    // Named but empty: the run stops instead of playing the installed copy.
+    EXPECT_EQ(FindDataRoot(chosen, exe, source, error), fs::path());
+    EXPECT_NE(error.find(chosen.string()), std::string::npos) << error;
+    Hold(chosen);
+    EXPECT_EQ(FindDataRoot(chosen, exe, source, error), chosen);
+}
+
+TEST_F(DataRootTest, InstalledRootIsShareForecourtBesideBin) {
+    EXPECT_EQ(InstalledDataRoot("/usr/bin/forecourt"), fs::path("/usr/share/forecourt"));
+    EXPECT_EQ(InstalledDataRoot("/opt/fc/bin/../bin/forecourt"),
+              fs::path("/opt/fc/share/forecourt"));
+    // The running test program is found through /proc, whatever argv[0] says.
+    EXPECT_TRUE(fs::exists(ExecutablePath("no-such-name")));
+}
+
+}  // namespace
+}  // namespace fc
