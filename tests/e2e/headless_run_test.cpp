@@ -177,7 +177,7 @@ TEST(HeadlessRun, BinaryRunsAndSavesUnderTheDataHome) {
     E2eFolder home;
     const std::string out = (home / "out.txt").string();
     const std::string cmd = "XDG_DATA_HOME='" + home.path.string() +
-                            "' '" FORECOURT_BINARY "' --headless --seconds 2 --seed 3 > '" + out +
+                            "' " FORECOURT_RUNNER " '" FORECOURT_BINARY "' --headless --seconds 2 --seed 3 > '" + out +
                             "' 2>/dev/null";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
@@ -185,7 +185,7 @@ TEST(HeadlessRun, BinaryRunsAndSavesUnderTheDataHome) {
     EXPECT_EQ(Slurp(out).rfind("t=2.0s coin=100 fund=0 level=0", 0), 0u) << Slurp(out);
     EXPECT_EQ(KeysOf(home.Read("forecourt/saveData.json")), kSaveKeys);
 
-    const std::string bad = "'" FORECOURT_BINARY "' --headless --speed warp >/dev/null 2>&1";
+    const std::string bad = FORECOURT_RUNNER " '" FORECOURT_BINARY "' --headless --speed warp >/dev/null 2>&1";
     const int badStatus = std::system(bad.c_str());
     ASSERT_TRUE(WIFEXITED(badStatus));
     EXPECT_NE(WEXITSTATUS(badStatus), 0);
