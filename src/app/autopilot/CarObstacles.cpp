@@ -148,8 +148,9 @@ bool CarObstacles::Detour(Vec3 a, Vec3 b, std::vector<Vec3>& out, int depth) con
             if (!Walkable(c, a.y)) ok = false;
             chain.push_back(c);
         }
-        // Order the chosen corners along the way from a to b.
-        std::sort(chain.begin(), chain.end(), [&](const Vec2& p, const Vec2& q) {
+        // Order the chosen corners along the way from a to b; stable, so ties keep their order
+        // with any standard library (a phone's libc++ sorts ties differently).
+        std::stable_sort(chain.begin(), chain.end(), [&](const Vec2& p, const Vec2& q) {
             return glm::dot(p - fa, side) < glm::dot(q - fa, side);
         });
         for (const Vec2& c : chain) {
