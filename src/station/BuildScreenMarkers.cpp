@@ -45,7 +45,7 @@ RectTransform* BuildMarker(Scene& scene, GameObject* parent, int i) {
     // degrees the whole marker mirrors onto the right edge.
     GameObject* arrow =
         Widget(scene, m, "Arrow", Vec2(0.5f), Vec2(40.0f, 0.0f), Vec2(80.0f, 80.0f));
-    arrow->transform().localRotation = glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1));
+    arrow->transform().localRotation = AngleAxis(glm::radians(90.0f), Vec3(0, 0, 1));
     Panel(arrow, kMarker, "arrow");
     // The badge is turned with the marker, so that it stays upright.
     GameObject* badge =

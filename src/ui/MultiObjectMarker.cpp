@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Trig.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/RectTransform.h"
@@ -54,9 +55,9 @@ void MultiObjectMarker::UpdateMarker(GameObject* targetObject, RectTransform* ma
     markerObject->transform().localPosition.z = screen.z;
 
     const Vec3 d = target - mainCamera->transform().position();
-    const float angle = glm::degrees(std::atan2(d.y, d.x));
+    const float angle = glm::degrees(Atan2(d.y, d.x));
     const float turn = angle < kTurnBelow ? 0.0f : 180.0f;
-    const Quat q = glm::angleAxis(glm::radians(turn), Vec3(0.0f, 0.0f, 1.0f));
+    const Quat q = AngleAxis(glm::radians(turn), Vec3(0.0f, 0.0f, 1.0f));
     markerObject->transform().localRotation = q;
     if (markerObject->childCount() > kInnerChild)
         markerObject->child(kInnerChild)->transform().localRotation = q;
