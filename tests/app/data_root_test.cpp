@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -84,6 +86,42 @@ TEST_F(DataRootTest, InstalledRootIsShareForecourtBesideBin) {
               fs::path("/opt/fc/share/forecourt"));
     // The running test program is found through /proc, whatever argv[0] says.
     EXPECT_TRUE(fs::exists(ExecutablePath("no-such-name")));
+}
+
+// The program itself: --data-root decides which station it builds.
+TEST_F(DataRootTest, TheProgramPlaysTheStationOfItsDataRoot) {
+    const fs::path good = root / "good";
+    fs::copy(FORECOURT_DATA_DIR, good, fs::copy_options::recursive);
+    const fs::path broken = root / "broken";
+    fs::copy(FORECOURT_DATA_DIR, broken, fs::copy_options::recursive);
+    std::ofstream(broken / "station.json", std::ios::trunc) << "{}";
+    const fs::path empty = root / "empty";
+    fs::create_directories(empty);
+    struct Case {
+        fs::path dataRoot;
+        int exit;
+        const char* says;
+    };
+    const Case cases[] = {
+        {good, 0, "t=0.5s coin=100"},
+        {broken, 1, "the station could not be built"},
+        {empty, 1, "no station.json in the data root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataRoot.string());
+        const fs::path out = root / "out.txt";
+        const std::string cmd = FORECOURT_RUNNER " '" FORECOURT_BINARY
+                                                 "' --headless --seconds 0.5 "
+                                                 "--data-dir '" +
+                                (root / "save").string() + "' --data-root '" + c.dataRoot.string() +
+                                "' > '" + out.string() + "' 2>&1";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exit);
+        std::ifstream in(out);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    }
 }
 
 }  // namespace

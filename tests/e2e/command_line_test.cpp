@@ -28,9 +28,9 @@ Outcome RunBinary(const E2eFolder& folder, const std::string& args, const std::s
                   const std::string& as = "") {
     const std::string out = (folder / "stdout.txt").string();
     const std::string err = (folder / "stderr.txt").string();
-    const std::string cmd = env + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + as + " '" +
-                            FORECOURT_BINARY + "' " + args + " >'" + out + "' 2>'" + err +
-                            "' </dev/null";
+    const std::string cmd = env + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + as + " " +
+                            FORECOURT_RUNNER + " '" + FORECOURT_BINARY + "' " + args + " >'" + out +
+                            "' 2>'" + err + "' </dev/null";
     const int status = std::system(cmd.c_str());
     Outcome o;
     if (WIFEXITED(status)) o.code = WEXITSTATUS(status);
