@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Trig.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/GameObject.h"
@@ -31,7 +32,7 @@ void WashMachine::Update(float dt) {
     // Out over the car in the first half of the run, back in the second, easing at both ends.
     const float t = std::clamp(animator->stateTime() / WashButton::kRunSeconds, 0.0f, 1.0f);
     const float leg = t < 0.5f ? t * 2.0f : (1.0f - t) * 2.0f;
-    const float eased = 0.5f - 0.5f * std::cos(leg * glm::pi<float>());
+    const float eased = 0.5f - 0.5f * Cos(leg * glm::pi<float>());
     if (gantry) gantry->transform().localPosition.z = restZ + (farZ - restZ) * eased;
     Spin(dt);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/base/Trig.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -18,7 +19,7 @@ void kedi::Move() {
     const Vec3 way = to - transform().position();
     // Its head is at its own -z, as the cars' are.
     if (way.x != 0.0f || way.z != 0.0f)
-        transform().SetEulerAngles(Vec3(0.0f, glm::degrees(std::atan2(-way.x, -way.z)), 0.0f));
+        transform().SetEulerAngles(Vec3(0.0f, glm::degrees(Atan2(-way.x, -way.z)), 0.0f));
     scene().tweens().Move(gameObject(), to, kWalkSeconds).SetEase(Ease::Linear);
 }
 

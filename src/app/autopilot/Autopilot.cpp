@@ -6,6 +6,7 @@
 
 #include "app/autopilot/StickSteer.h"
 #include "app/autopilot/TriggerBox.h"
+#include "platform/base/Trig.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/nav/NavSystem.h"
 #include "platform/render/Camera.h"
@@ -52,7 +53,7 @@ Vec3 Autopilot::BesideWorker(const Vec3& worker, const Vec3& from) const {
         Vec3 best = worker;
         for (int k = 0; k < kBesideDirections; ++k) {
             const float a = glm::two_pi<float>() * static_cast<float>(k) / kBesideDirections;
-            const Vec3 p = worker + Vec3(std::cos(a) * r, 0.0f, std::sin(a) * r);
+            const Vec3 p = worker + Vec3(Cos(a) * r, 0.0f, Sin(a) * r);
             if (!cars_.Clear(Vec2(p.x, p.z))) continue;
             if (!found || FlatDistance(p, from) < FlatDistance(best, from)) best = p;
             found = true;
