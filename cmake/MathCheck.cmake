@@ -1,7 +1,8 @@
 # Fails when engine or game code takes transcendental maths from the C library or glm, whose
 # results differ between CPUs and C libraries; platform/base/Trig.h is the one source.
 #   cmake -DSOURCES=<dir|file|...> -P MathCheck.cmake
-# The desktop renderer (src/platform/sdl) may use them: what it draws is not game state.
+# The desktop renderer (src/platform/sdl) and the sound synthesiser may use them: what they draw
+# and play is not game state.
 set(names "sin|cos|tan|asin|acos|atan|atan2|sinh|cosh|tanh|exp|exp2|log|log2|log10|pow|cbrt|hypot")
 set(call "(std::|glm::)(${names})f?[ \t]*\\(")
 set(c_call "(^|[^A-Za-z0-9_:.])(${names})f[ \t]*\\(")
@@ -15,7 +16,7 @@ foreach(item IN LISTS sources)
     set(files "${item}")
   endif()
   foreach(f IN LISTS files)
-    if(f MATCHES "/platform/(sdl|libtrig)/" OR f MATCHES "/platform/base/Trig\\.cpp$")
+    if(f MATCHES "/platform/(sdl|libtrig)/" OR f MATCHES "/platform/(base/Trig|services/SoundSynth)\\.cpp$")
       continue()
     endif()
     # One list item per line: semicolons and brackets mean something in a CMake list, so they

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/base/Trig.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -59,7 +60,7 @@ void BuildProps(Scene& scene, Station& /*st*/) {
     // Two staggered rows; sizes vary in a fixed pattern (no draw from the game's generator).
     int i = 0;
     for (float x = -kRunHalf; x <= kRunHalf; x += kTreeSpacing, ++i) {
-        const float wobble = std::sin(static_cast<float>(i) * 2.3f);
+        const float wobble = Sin(static_cast<float>(i) * 2.3f);
         AddTree(scene, props, Vec3(x, 0.0f, 22.0f + 2.0f * wobble), 1.0f + 0.2f * wobble);
         AddTree(scene, props, Vec3(x + kTreeSpacing * 0.5f, 0.0f, 34.0f - 3.0f * wobble),
                 1.2f - 0.2f * wobble);

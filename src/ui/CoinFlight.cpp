@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Trig.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/RectTransform.h"
@@ -39,7 +40,7 @@ void CoinFlight::Update(float dt) {
         const float k = std::clamp(f.t / kFlightSeconds, 0.0f, 1.0f);
         // Out of the pick-up with a hop, easing into the counter.
         const float ease = 1.0f - (1.0f - k) * (1.0f - k);
-        const Vec2 hop(0.0f, 120.0f * std::sin(k * 3.14159265f));
+        const Vec2 hop(0.0f, 120.0f * Sin(k * 3.14159265f));
         if (auto* rt = f.coin->GetComponent<RectTransform>())
             rt->SetAnchoredPosition(f.from + (f.to - f.from) * ease + hop);
         f.coin->transform().localScale = Vec3(f.t < 0.0f ? 0.0f : 1.0f - 0.4f * k);

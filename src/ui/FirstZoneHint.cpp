@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "platform/base/Trig.h"
 #include "platform/scene/GameObject.h"
 
 namespace fc {
@@ -21,7 +22,7 @@ void FirstZoneHint::Update(float dt) {
     Show(!covered);
     clock_ += dt;
     if (!arrow) return;
-    const float bob = kBob * 0.5f * (1.0f + std::sin(clock_ * kBobRate * 6.28318531f));
+    const float bob = kBob * 0.5f * (1.0f + Sin(clock_ * kBobRate * 6.28318531f));
     arrow->transform().SetPosition(zone->transform().position() +
                                    Vec3(0.0f, kArrowHeight + bob, 0.0f));
 }

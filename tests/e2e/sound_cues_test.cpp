@@ -39,9 +39,10 @@ TEST(SoundCues, FollowWhatHappensInPlay) {
     EXPECT_EQ(Count(r, "pay") * kCoinsPerStep, r.zonePayments);
     EXPECT_GE(Count(r, "car_arrived"), r.served.fuel);
     EXPECT_GE(Count(r, "nozzle_taken"), r.served.fuel);
-    // A nozzle is hung back once for each time it was taken, but the last may still be out.
+    // A nozzle is hung back once for each time it was taken, but when the run stops the
+    // attendant and a pump worker may each still hold one.
     EXPECT_LE(Count(r, "nozzle_hung"), Count(r, "nozzle_taken"));
-    EXPECT_GE(Count(r, "nozzle_hung"), Count(r, "nozzle_taken") - 1);
+    EXPECT_GE(Count(r, "nozzle_hung"), Count(r, "nozzle_taken") - 2);
     EXPECT_GT(Count(r, "coin"), 0);
 }
 
