@@ -32,7 +32,7 @@ void Call(Behaviour& b, Collider& other, Rigidbody* otherBody, const ContactEven
 void CollectBehaviours(const GameObject& o, std::vector<Behaviour*>& out) {
     out.clear();
     for (const auto& c : o.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        if (Behaviour* b = c->asBehaviour()) out.push_back(b);
 }
 
 // The first rigid body on the object or its nearest ancestor that has one.

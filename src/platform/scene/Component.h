@@ -3,6 +3,7 @@
 
 namespace fc {
 
+class Behaviour;
 class GameObject;
 class Scene;
 class Transform;
@@ -26,9 +27,13 @@ public:
     /// Called when the component is about to be freed (end-of-frame destroy or scene teardown).
     virtual void OnComponentDestroyed() {}
 
+    /// The component as a behaviour, or nullptr (found once, when it was attached).
+    Behaviour* asBehaviour() const { return behaviour_; }
+
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    Behaviour* behaviour_ = nullptr;
 };
 
 }  // namespace fc

@@ -60,20 +60,23 @@ void GameObject::PropagateActive(bool parentActive) {
     // Snapshots: hooks may add components or move children.
     std::vector<Component*> comps;
     comps.reserve(components_.size());
-    for (auto& c : components_) comps.push_back(c.get());
+    for (auto& c : components_)
+        comps.push_back(c.get());
     std::vector<Handle<GameObject>> kids;
     kids.reserve(children_.size());
-    for (auto& ch : children_) kids.push_back(ch->handle());
+    for (auto& ch : children_)
+        kids.push_back(ch->handle());
 
     if (now) {
-        for (Component* c : comps) c->OnHierarchyActiveChanged(true);
+        for (Component* c : comps)
+            c->OnHierarchyActiveChanged(true);
         for (Component* c : comps) {
             if (!activeInHierarchy_) break;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) RunActivation(b);
+            if (Behaviour* b = c->asBehaviour()) RunActivation(b);
         }
     } else {
         for (Component* c : comps) {
-            auto* b = dynamic_cast<Behaviour*>(c);
+            Behaviour* b = c->asBehaviour();
             if (!b) continue;
             if (b->live_) {
                 b->live_ = false;
@@ -82,7 +85,8 @@ void GameObject::PropagateActive(bool parentActive) {
             // Routines end with their object's activity; delayed calls do not.
             scene_->routines_.Stop(b);
         }
-        for (Component* c : comps) c->OnHierarchyActiveChanged(false);
+        for (Component* c : comps)
+            c->OnHierarchyActiveChanged(false);
     }
     for (auto& h : kids) {
         GameObject* ch = h.get();
@@ -93,11 +97,12 @@ void GameObject::PropagateActive(bool parentActive) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
     components_.push_back(std::move(c));
     scene_->MarkTreeChanged();
     if (scene_->begun_ && activeInHierarchy_) {
         raw->OnHierarchyActiveChanged(true);
-        if (auto* b = dynamic_cast<Behaviour*>(raw)) RunActivation(b);
+        if (Behaviour* b = raw->behaviour_) RunActivation(b);
     }
 }
 
@@ -120,8 +125,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.SetRotation(worldRot);
         const Vec3 ps = newParent ? newParent->transform_.lossyScale() : Vec3(1.0f);
         auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        transform_.localScale = Vec3(div(worldScale.x, ps.x), div(worldScale.y, ps.y),
-                                     div(worldScale.z, ps.z));
+        transform_.localScale =
+            Vec3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z));
     }
     // Taken out from under an object that Destroy was called on: it no longer goes with it.
     if (destroyPending_ && !(newParent && newParent->destroyPending_))

@@ -24,7 +24,8 @@ Scene::~Scene() {
     for (auto& root : roots_) {
         std::vector<Component*> comps;
         root->GetComponentsInChildren(comps, true);
-        for (Component* c : comps) c->OnComponentDestroyed();
+        for (Component* c : comps)
+            c->OnComponentDestroyed();
     }
     roots_.clear();
     systems_.clear();
@@ -75,7 +76,8 @@ void Scene::Destroy(GameObject* obj) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroyPending_ = true;
-        for (const auto& ch : o->children_) stack.push_back(ch.get());
+        for (const auto& ch : o->children_)
+            stack.push_back(ch.get());
     }
     destroyQueue_.push_back(obj->handle());
 }
@@ -91,13 +93,15 @@ void Scene::KeepFromDestroy(GameObject* obj) {
         stack.pop_back();
         if (queued(o)) continue;
         o->destroyPending_ = false;
-        for (const auto& ch : o->children_) stack.push_back(ch.get());
+        for (const auto& ch : o->children_)
+            stack.push_back(ch.get());
     }
 }
 
 std::unique_ptr<GameObject> Scene::Detach(GameObject* obj) {
     auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
-    auto it = std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     return owned;
@@ -117,10 +121,12 @@ void Scene::DestroyNow(GameObject* obj) {
     obj->GetComponentsInChildren(behaviours, true);
     for (Behaviour* b : behaviours)
         if (b->loaded_) b->OnDestroy();
-    for (Behaviour* b : behaviours) ForgetBehaviour(b);
+    for (Behaviour* b : behaviours)
+        ForgetBehaviour(b);
     std::vector<Component*> comps;
     obj->GetComponentsInChildren(comps, true);
-    for (Component* c : comps) c->OnComponentDestroyed();
+    for (Component* c : comps)
+        c->OnComponentDestroyed();
     std::vector<GameObject*> stack{obj};
     while (!stack.empty()) {
         GameObject* o = stack.back();
@@ -130,7 +136,8 @@ void Scene::DestroyNow(GameObject* obj) {
         s.object = nullptr;
         ++s.generation;
         freeSlots_.push_back(o->index_);
-        for (const auto& ch : o->children_) stack.push_back(ch.get());
+        for (const auto& ch : o->children_)
+            stack.push_back(ch.get());
     }
     MarkTreeChanged();
     Detach(obj);  // frees the subtree
@@ -149,14 +156,16 @@ void Scene::FlushDestroys() {
 void Scene::CollectBehaviours(GameObject* obj, std::vector<Behaviour*>& out) {
     if (!obj->activeInHierarchy_) return;
     for (auto& c : obj->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
-    for (auto& ch : obj->children_) CollectBehaviours(ch.get(), out);
+        if (Behaviour* b = c->asBehaviour()) out.push_back(b);
+    for (auto& ch : obj->children_)
+        CollectBehaviours(ch.get(), out);
 }
 
 const std::vector<Behaviour*>& Scene::behaviourOrder() {
     if (orderDirty_) {
         order_.clear();
-        for (auto& r : roots_) CollectBehaviours(r.get(), order_);
+        for (auto& r : roots_)
+            CollectBehaviours(r.get(), order_);
         orderDirty_ = false;
     }
     return order_;
@@ -166,7 +175,8 @@ void Scene::Begin() {
     if (begun_) return;
     begun_ = true;
     std::vector<Handle<GameObject>> roots;
-    for (auto& r : roots_) roots.push_back(r->handle());
+    for (auto& r : roots_)
+        roots.push_back(r->handle());
     for (auto& h : roots)
         if (GameObject* r = h.get()) r->PropagateActive(true);
     RunPendingStarts();
@@ -194,7 +204,8 @@ void Scene::RunPhysicsTicks(float frameDt) {
         std::vector<Behaviour*> snapshot = behaviourOrder();
         for (Behaviour* b : snapshot)
             if (b->live_ && b->started_) b->FixedUpdate(kFixedStep);
-        for (auto& s : systems_) s->FixedStep(kFixedStep);
+        for (auto& s : systems_)
+            s->FixedStep(kFixedStep);
     }
     if (accumulator_ >= kFixedStep) accumulator_ = 0.0f;  // drop the rest of a long frame
     if (accumulator_ < 0.0f) accumulator_ = 0.0f;
@@ -211,7 +222,8 @@ void Scene::Tick(float frameDt) {
     std::vector<Behaviour*> snapshot = behaviourOrder();
     for (Behaviour* b : snapshot)
         if (b->live_ && b->started_) b->Update(frameDt);
-    for (auto& s : systems_) s->FrameStep(frameDt);
+    for (auto& s : systems_)
+        s->FrameStep(frameDt);
     if (services_.mainQueue) services_.mainQueue->Drain();
     timers_.RunDue(time_);
     routines_.RunDue(time_, frame_);

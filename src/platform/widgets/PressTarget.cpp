@@ -29,7 +29,7 @@ void DeliverPress(GameObject& obj) {
     // Snapshot: a press hook may add components (objects are only freed at the end of a frame).
     std::vector<Behaviour*> behaviours;
     for (const auto& c : obj.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+        if (Behaviour* b = c->asBehaviour()) behaviours.push_back(b);
     for (Behaviour* b : behaviours)
         if (b->isActiveAndEnabled()) b->OnPress();
     if (auto* button = obj.GetComponent<Button>()) button->Click();
