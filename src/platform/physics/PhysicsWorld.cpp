@@ -240,7 +240,10 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
     const bool restructured =
         p.stale || reshaped || refiltered || body != p.body || c.isTrigger != p.trigger;
     if (restructured) DetachFromSolver(p);
-    const std::shared_ptr<btConvexShape> previous = p.btShape;  // alive until nothing uses it
+    // The old shape stays alive until nothing uses it; held only when it is replaced (a copy
+    // per collider and step costs a refcount round trip on a cold control block).
+    std::shared_ptr<btConvexShape> previous;
+    if (reshaped) previous = p.btShape;
     p.body = body;
     p.trigger = c.isTrigger;
     if (reshaped) {
