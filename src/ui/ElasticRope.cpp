@@ -84,6 +84,15 @@ void ElasticRope::HandleCollisions() {
     if (count < 3 || velocities.size() != count) return;
     const PhysicsWorld* physics = scene().GetSystem<PhysicsWorld>();
     if (!physics) return;
+    // Every cast below runs between two of the points as they are now: when nothing the hose
+    // meets lies within their bounds, none of them can hit, and the casts are skipped.
+    Vec3 lo = ropePositions[1];
+    Vec3 hi = lo;
+    for (size_t i = 2; i < count; ++i) {
+        lo = glm::min(lo, ropePositions[i]);
+        hi = glm::max(hi, ropePositions[i]);
+    }
+    if (!physics->AnyNearBox(lo, hi, collisionMask)) return;
     for (size_t i = 1; i + 1 < count; ++i) {
         const Vec3 d = ropePositions[i + 1] - ropePositions[i];
         const float length = glm::length(d);

@@ -69,6 +69,39 @@ TEST(PhysicsRaycast, HonoursTheLayerMaskTriggersAndDistance) {
     EXPECT_FALSE(c.s.world->Raycast({0, 0, 0}, {1, 0, 0}, 0.0f, kAllLayers, hit));
 }
 
+// The box test lets a caller skip casts: where it says nothing is near, a cast inside the box
+// must miss; where a collider on the mask is inside the box it must say so.
+TEST(PhysicsRaycast, NearBoxFindsWhatACastInsideItCouldHit) {
+    struct Case {
+        const char* name;
+        float fromX, toX;
+        uint32_t mask;
+        bool hitTriggers;
+        bool want;
+    };
+    const Case cases[] = {
+        {"reaching the near box", 0.0f, 4.5f, kAllLayers, false, true},
+        {"inside the trigger, triggers not asked", 1.6f, 2.4f, kAllLayers, false, false},
+        {"inside the trigger, triggers asked", 1.6f, 2.4f, kAllLayers, true, true},
+        {"near box on a layer not asked", 0.0f, 4.5f, LayerBit(5), false, false},
+        {"reaching the far box on its layer", 0.0f, 9.5f, LayerBit(5), false, true},
+        {"empty space beyond", 20.0f, 30.0f, kAllLayers, true, false},
+        {"no layers", 0.0f, 30.0f, 0, true, false},
+    };
+    Corridor c;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Vec3 lo(k.fromX, -0.1f, -0.1f);
+        const Vec3 hi(k.toX, 0.1f, 0.1f);
+        const bool near = c.s.world->AnyNearBox(lo, hi, k.mask, k.hitTriggers);
+        EXPECT_EQ(near, k.want);
+        if (near) continue;
+        RaycastHit hit;
+        EXPECT_FALSE(c.s.world->Raycast({k.fromX, 0, 0}, {1, 0, 0}, k.toX - k.fromX, k.mask, hit,
+                                        k.hitTriggers));
+    }
+}
+
 TEST(PhysicsRaycast, GivesTheSurfaceNormalOfCurvedAndTurnedShapes) {
     PhysicsScene s;
     GameObject* ball = s.scene.CreateObject("ball");

@@ -55,6 +55,10 @@ public:
     /// when asked. False for a zero direction or a non-positive distance.
     bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
                  RaycastHit& out, bool hitTriggers = false) const;
+    /// True when some collider on a layer of `layerMask` (triggers only when asked) might lie
+    /// within the box: when false, no ray cast that stays inside the box can hit anything.
+    bool AnyNearBox(const Vec3& min, const Vec3& max, uint32_t layerMask,
+                    bool hitTriggers = false) const;
     /// Moves every collider's query shape to its transform now (for ray casts between steps).
     void SyncTransforms();
 

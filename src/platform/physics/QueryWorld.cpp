@@ -188,6 +188,27 @@ bool QueryWorld::Touching(ColliderProxy& a, ColliderProxy& b, float threshold, V
     return true;
 }
 
+bool QueryWorld::AnyInBox(const Vec3& min, const Vec3& max, uint32_t layerMask,
+                          bool hitTriggers) const {
+    struct Find : btBroadphaseAabbCallback {
+        uint32_t mask = 0;
+        bool triggers = false;
+        bool found = false;
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const ColliderProxy* p = obj ? ProxyOf(obj) : nullptr;
+            if (found || !p || !p->collider) return true;
+            if (p->collider->isTrigger && !triggers) return true;
+            found = (LayerBit(p->collider->layer()) & mask) != 0;
+            return true;
+        }
+    } find;
+    find.mask = layerMask;
+    find.triggers = hitTriggers;
+    broadphase_->aabbTest(ToBt(min), ToBt(max), find);
+    return find.found;
+}
+
 bool QueryWorld::Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
                          RaycastHit& out) const {
     NearestHit ray(ToBt(from), ToBt(to), layerMask, hitTriggers);

@@ -55,6 +55,9 @@ public:
     /// Exact test: true when the two are at most `threshold` apart (negative: overlapping).
     /// Gives a contact point and the normal pointing from b toward a.
     bool Touching(ColliderProxy& a, ColliderProxy& b, float threshold, Vec3& point, Vec3& normal);
+    /// True when the bounds of some collider on the layers of `layerMask` (triggers only when
+    /// asked) overlap the box: a ray that stays inside the box can hit nothing else.
+    bool AnyInBox(const Vec3& min, const Vec3& max, uint32_t layerMask, bool hitTriggers) const;
     /// Nearest hit of the segment from `from` to `to` on the layers of `layerMask`.
     bool Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
                  RaycastHit& out) const;
