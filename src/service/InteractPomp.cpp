@@ -60,7 +60,14 @@ CarMovement* InteractPomp::servedCar() const {
 }
 
 Fuel* InteractPomp::fuel() const {
-    return pompatak ? pompatak->GetComponent<Fuel>() : nullptr;
+    if (!pompatak) return nullptr;
+    const uint64_t tree = pompatak->scene().treeVersion();
+    if (pompatak != fuelFoundOn_ || tree != fuelFoundAt_) {
+        fuelFound_ = pompatak->GetComponent<Fuel>();
+        fuelFoundOn_ = pompatak;
+        fuelFoundAt_ = tree;
+    }
+    return fuelFound_;
 }
 
 void InteractPomp::OnEnable() {

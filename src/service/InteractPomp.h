@@ -8,6 +8,8 @@
 /// walks in again to hang the nozzle back, which frees the slot. The zone also runs the waiting
 /// customer's mood clock on the slot's served car.
 
+#include <cstdint>
+
 #include "platform/scene/Behaviour.h"
 #include "service/MoodClock.h"
 
@@ -101,6 +103,12 @@ private:
     void HangNozzle(const FuelCarrier& c);
     void ResetZone();
     void Pulse() const;
+
+    // `fuel()` is asked many times a frame: its answer is kept until the fuel point or the
+    // scene's objects and components change.
+    mutable Fuel* fuelFound_ = nullptr;
+    mutable const GameObject* fuelFoundOn_ = nullptr;
+    mutable uint64_t fuelFoundAt_ = 0;
 };
 
 }  // namespace fc

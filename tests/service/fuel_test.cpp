@@ -20,6 +20,24 @@ bool FuelPointOpen(const TestPump& p) {
     return p.parts.fuelPoint->activeSelf();
 }
 
+// The zone keeps the fuel point's behaviour it found; it must follow a new fuel point and a
+// behaviour added later, and let go when it has none.
+TEST(Fuelling, ZoneFollowsItsFuelPointBehaviour) {
+    FuelWorld w;
+    InteractPomp& zone = w.pump().zone();
+    Fuel* original = zone.fuel();
+    ASSERT_NE(original, nullptr);
+    GameObject* bare = w.scene.CreateObject("Bare fuel point");
+    zone.pompatak = bare;
+    EXPECT_EQ(zone.fuel(), nullptr);
+    Fuel* added = bare->AddComponent<Fuel>();
+    EXPECT_EQ(zone.fuel(), added);
+    zone.pompatak = w.pump().parts.fuelPoint;
+    EXPECT_EQ(zone.fuel(), original);
+    zone.pompatak = nullptr;
+    EXPECT_EQ(zone.fuel(), nullptr);
+}
+
 TEST(Fuelling, AttendantServesACarFromNozzleToHangingBack) {
     FuelWorld w;
     TestPump& p = w.pump();
