@@ -247,16 +247,20 @@ void InvariantMonitor::CheckSlots() {
 }
 
 void InvariantMonitor::CheckCounters() {
+    // Checked every frame: the place's name is only spelt out for a report.
+    auto outOfRange = [](int n, int a) { return n < 0 || a < 0 || a > n; };
     auto counters = [this](const std::string& where, int n, int a) {
-        if (n < 0 || a < 0 || a > n)
-            Report(
-                "counters-" + where,
-                fmt::format("coin counters out of range at {}: {} units, {} anger", where, n, a));
+        Report("counters-" + where,
+               fmt::format("coin counters out of range at {}: {} units, {} anger", where, n, a));
     };
-    for (int i = 0; i < kSlotCount; ++i)
-        if (const benzin* s = station_.slots[static_cast<size_t>(i)].slot)
+    for (int i = 0; i < kSlotCount; ++i) {
+        const benzin* s = station_.slots[static_cast<size_t>(i)].slot;
+        if (s && outOfRange(s->paramiktari, s->angerparamiktari))
             counters(fmt::format("slot {}", i), s->paramiktari, s->angerparamiktari);
-    if (const Wash* w = station_.wash.wash) counters("wash", w->paramiktari, w->angerparamiktari);
+    }
+    const Wash* w = station_.wash.wash;
+    if (w && outOfRange(w->paramiktari, w->angerparamiktari))
+        counters("wash", w->paramiktari, w->angerparamiktari);
     const GameManager& gm = *station_.gm;
     if (gm.Coin() < 0) Report("coin-negative", fmt::format("the balance fell to {}", gm.Coin()));
     if (gm.Angerpara() < 0)
