@@ -11,6 +11,7 @@
 #include "e2e/E2eFolder.h"
 #include "platform/scene/GameObject.h"
 #include "service/InteractPomp.h"
+#include "service/Wash.h"
 #include "service/benzin.h"
 #include "station/Station.h"
 #include "ui/UIScript.h"
@@ -81,6 +82,9 @@ TEST(InvariantMonitor, ReportsEachBrokenRule) {
          [](Station& st) { st.gm->elektriklisure = 30.0f; }, nullptr},
         {"negative counter", "counters-slot 3", 0.1,
          [](Station& st) { st.slots[3].slot->paramiktari = -1; }, nullptr},
+        {"wash anger above its units", "counters-wash", 0.1,
+         [](Station& st) { st.wash.wash->angerparamiktari = st.wash.wash->paramiktari + 1; },
+         nullptr},
         {"car off the road", "off-road-", 0.1,
          [&](Station& st) {
              CustomerCarParts& c = pooledCar(st);
