@@ -414,6 +414,41 @@ struct RangeCase {
     int hi;
 };
 
+// Lookups by type find behaviours through what each component said it was when attached:
+// every kind must still be found by its own type and its bases, and by no other.
+class PlainPart : public Component {};
+class LoudRecorder : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+
+TEST(ComponentLookup, FindsEachKindByItsTypeAndBasesOnly) {
+    Scene scene;
+    Lines lines;
+    GameObject* root = scene.CreateObject("root");
+    GameObject* child = scene.CreateObject("child", root);
+    PlainPart* plain = root->AddComponent<PlainPart>();
+    LoudRecorder* loud = root->AddComponent<LoudRecorder>(&lines, "loud");
+    Recorder* quiet = child->AddComponent<Recorder>(&lines, "quiet");
+    scene.Begin();
+    EXPECT_EQ(root->GetComponent<Component>(), plain);
+    EXPECT_EQ(root->GetComponent<PlainPart>(), plain);
+    EXPECT_EQ(root->GetComponent<Behaviour>(), loud);
+    EXPECT_EQ(root->GetComponent<Recorder>(), loud);
+    EXPECT_EQ(root->GetComponent<LoudRecorder>(), loud);
+    EXPECT_EQ(child->GetComponent<LoudRecorder>(), nullptr);
+    EXPECT_EQ(child->GetComponent<PlainPart>(), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<LoudRecorder>(), loud);
+    std::vector<Recorder*> recorders;
+    root->GetComponentsInChildren(recorders);
+    EXPECT_EQ(recorders, (std::vector<Recorder*>{loud, quiet}));
+    std::vector<Behaviour*> behaviours;
+    root->GetComponentsInChildren(behaviours);
+    EXPECT_EQ(behaviours, (std::vector<Behaviour*>{loud, quiet}));
+    EXPECT_EQ(plain->asBehaviour(), nullptr);
+    EXPECT_EQ(quiet->asBehaviour(), quiet);
+}
+
 TEST(RandomTest, IntegerRangeStaysInsideAndReachesEveryValue) {
     const RangeCase cases[] = {{0, 1}, {0, 2}, {0, 10}, {-3, 2}, {5, 9}, {-10, -7}};
     Random rng(7);

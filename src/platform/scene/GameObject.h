@@ -73,7 +73,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         return nullptr;
     }
     /// The first T on it or below it, depth first; inactive children only when asked.
@@ -97,10 +97,23 @@ public:
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         for (const auto& ch : children_)
             if (includeInactive || ch->activeSelf_)
                 ch->GetComponentsInChildren(out, includeInactive);
+    }
+    /// The component as a T, or nullptr. A behaviour type is only looked for among the
+    /// behaviours, which each component names once, when it is attached.
+    template <typename T>
+    static T* As(Component* c) {
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, Behaviour>) {
+            return c->asBehaviour();
+        } else if constexpr (std::is_base_of_v<Behaviour, T>) {
+            Behaviour* b = c->asBehaviour();
+            return b ? dynamic_cast<T*>(b) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
     }
     /// Its components in the order they were added.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
