@@ -36,6 +36,7 @@ constexpr float kHeadroom = 2.0f;
 bool FootprintOf(const GameObject* car, float grow, Footprint& out) {
     const BoxCollider* box = nullptr;
     for (const auto& c : car->components()) {
+        if (c->asBehaviour()) continue;  // colliders are no behaviours: spare the cast
         const auto* b = dynamic_cast<const BoxCollider*>(c.get());
         if (b && !b->isTrigger && b->enabled()) box = b;
     }
