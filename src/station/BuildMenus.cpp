@@ -158,6 +158,7 @@ void WireSettings(Station& st, UIScript& u) {
     StationInterface& ui = st.ui;
     u.pause = ui.settings;
     u.musictoogle = ui.music;
+    u.soundtoggle = ui.sound;
     u.gm = st.gm;
     u.rateus = ui.rateUs;
     u.rateusbutton = ui.rateUsButton;

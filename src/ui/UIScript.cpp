@@ -2,8 +2,10 @@
 
 #include "core/GameManager.h"
 #include "core/kasa.h"
+#include "platform/render/MusicSource.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/AudioService.h"
 #include "platform/services/Device.h"
 #include "platform/services/RatingService.h"
 #include "platform/widgets/Button.h"
@@ -67,6 +69,22 @@ void UIScript::UIKapatti() {
     scene().tweens().Fade(image->color, 0.0f, kFadeSeconds, panel).OnComplete([p = panel] {
         p->SetActive(false);
     });
+}
+
+void UIScript::Start() {
+    if (!soundtoggle) return;
+    soundListener_ = soundtoggle->AddListener([this](bool on) { OnSoundToggleChanged(on); });
+    OnSoundToggleChanged(soundtoggle->isOn());
+}
+
+void UIScript::OnDestroy() {
+    if (soundtoggle && soundListener_) soundtoggle->RemoveListener(soundListener_);
+    soundListener_ = 0;
+}
+
+void UIScript::OnSoundToggleChanged(bool isOn) {
+    if (AudioService* audio = scene().services().audio) audio->SetMuted(!isOn);
+    if (auto* source = music ? music->GetComponent<MusicSource>() : nullptr) source->mute = !isOn;
 }
 
 void UIScript::OnClick_Pause() {

@@ -37,6 +37,8 @@ public:
     GameObject* music = nullptr;
     /// The settings' music switch.
     Toggle* musictoogle = nullptr;
+    /// The settings' sound switch: off silences the effects and the music alike.
+    Toggle* soundtoggle = nullptr;
     /// The rate-us popup: child 0 its own dim image, child 1 the body (scale 0 closed, 1 open).
     GameObject* rateus = nullptr;
     /// The heads-up button that opens the rate-us popup.
@@ -54,6 +56,11 @@ public:
     /// The cash desks: a press beside an open offer declines it.
     std::vector<kasa*> desks;
 
+    /// Listens to the sound switch and applies its position from the scene.
+    void Start() override;
+    /// Stops listening to the sound switch.
+    void OnDestroy() override;
+
     /// Pause button: opens the settings panel (the game goes on behind it).
     void OnClick_Pause();
     /// Shows the dim panel: from transparent to half dark, then it takes presses.
@@ -66,6 +73,9 @@ public:
     void OnClick_Panel();
     /// Music switch listener while the settings panel is open: the music object follows it.
     void OnToggleValueChanged(bool isOn);
+    /// Sound switch listener: mutes or unmutes the effects and the music source. It listens
+    /// whatever the panel, so a switch set from elsewhere is heard too.
+    void OnSoundToggleChanged(bool isOn);
     /// Open the terms and the privacy-policy pages.
     void OnClick_Term();
     void OnClick_Privacy();
@@ -100,6 +110,7 @@ private:
     bool settingsOpen_ = false;
     bool creditsShown_ = false;
     Toggle::ListenerId musicListener_ = 0;
+    Toggle::ListenerId soundListener_ = 0;
 };
 
 }  // namespace fc

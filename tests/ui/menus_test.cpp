@@ -9,12 +9,14 @@
 #include "core/GameReward.h"
 #include "core/PlayerController.h"
 #include "core/kasa.h"
+#include "platform/render/MusicSource.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Joystick.h"
 #include "platform/widgets/Toggle.h"
 #include "service/Fuel.h"
 #include "service/InteractPomp.h"
 #include "ui/MenuFixture.h"
+#include "ui/SoundCues.h"
 
 namespace fc::test {
 namespace {
@@ -293,6 +295,66 @@ TEST_F(Menus, EveryHapticMomentReadsTheSettingsSwitch) {
         EXPECT_EQ(s.pump->habtictoggle, haptics) << s.root->name;
         EXPECT_EQ(s.fuelPoint->GetComponent<Fuel>()->habtictoggle, haptics) << s.root->name;
     }
+}
+
+// The sound switch, pressed on the open settings panel, silences the effects the game goes on
+// asking for and the music with them; pressed again, both come back.
+TEST_F(Menus, SoundSwitchMutesTheEffectsAndTheMusicAndUnmutesThem) {
+    RecordedAudio& audio = w.platform.audio;
+    MusicSource* music = st.music->GetComponent<MusicSource>();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(st.ui.sound->isOn());
+    ASSERT_FALSE(audio.muted());
+    OpenSettings();
+    Tap(st.ui.sound->gameObject());
+    EXPECT_FALSE(st.ui.sound->isOn());
+    EXPECT_TRUE(audio.muted());
+    EXPECT_TRUE(music->mute);
+    EXPECT_TRUE(st.music->activeSelf()) << "the music switch keeps its own state";
+    const long heard = audio.count("coin");
+    PlayCue(w.scene, Cue::CoinPickUp);
+    EXPECT_EQ(audio.count("coin"), heard) << "not heard while the sound is off";
+    EXPECT_EQ(audio.silencedCount("coin"), 1);
+
+    // Closed and opened again: the switch is still off and the sound still muted.
+    TapAt(Beside());
+    w.Run(0.3f);
+    EXPECT_TRUE(audio.muted());
+    OpenSettings();
+    Tap(st.ui.sound->gameObject());
+    EXPECT_FALSE(audio.muted());
+    EXPECT_FALSE(music->mute);
+    PlayCue(w.scene, Cue::CoinPickUp);
+    EXPECT_EQ(audio.count("coin"), heard + 1);
+}
+
+// Muted music stays muted whatever the music switch does, and the music switch off keeps the
+// music off when the sound comes back.
+TEST_F(Menus, MusicPlaysOnlyWithBothTheSoundAndTheMusicSwitchOn) {
+    MusicSource* music = st.music->GetComponent<MusicSource>();
+    OpenSettings();
+    auto plays = [&] { return st.music->activeInHierarchy() && !music->mute; };
+    ASSERT_TRUE(plays());
+    Tap(st.ui.sound->gameObject());
+    Tap(st.ui.music->gameObject());
+    Tap(st.ui.music->gameObject());
+    EXPECT_FALSE(plays()) << "music on, sound off";
+    Tap(st.ui.music->gameObject());
+    Tap(st.ui.sound->gameObject());
+    EXPECT_FALSE(plays()) << "sound on, music off";
+    Tap(st.ui.music->gameObject());
+    EXPECT_TRUE(plays());
+}
+
+// A sound switch that is off in the scene mutes from the first frame.
+TEST(SoundSwitch, OffAtTheStartMutesBeforeTheFirstFrame) {
+    StationWorld w{ShippedStation()};
+    w.st->ui.sound->SetIsOnWithoutNotify(false);
+    w.scene.Begin();
+    EXPECT_TRUE(w.platform.audio.muted());
+    EXPECT_TRUE(w.st->music->GetComponent<MusicSource>()->mute);
+    PlayCue(w.scene, Cue::Click);
+    EXPECT_EQ(w.platform.audio.count("click"), 0);
 }
 
 }  // namespace

@@ -25,6 +25,19 @@ SdlSounds::Sound* SdlSounds::Load(const SoundRecipe& effect, int rate) {
     return sounds_.emplace(effect.name, std::move(sound)).first->second.get();
 }
 
+void SdlSounds::SetMuted(bool muted) {
+    muted_ = muted;
+    if (!muted || Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
+    // Only the channels playing an effect: the music loop shares the mixer.
+    const int channels = Mix_AllocateChannels(-1);
+    for (int c = 0; c < channels; ++c) {
+        if (!Mix_Playing(c)) continue;
+        const Mix_Chunk* chunk = Mix_GetChunk(c);
+        for (const auto& [name, sound] : sounds_)
+            if (sound->chunk && sound->chunk == chunk) Mix_HaltChannel(c);
+    }
+}
+
 void SdlSounds::Play(const SoundRecipe& effect, float volume) {
     if (muted_) return;
     int rate = 0, channels = 0;

@@ -22,7 +22,7 @@ public:
     SdlSounds& operator=(const SdlSounds&) = delete;
 
     void Play(const SoundRecipe& effect, float volume = 1.0f) override;
-    void SetMuted(bool muted) override { muted_ = muted; }
+    void SetMuted(bool muted) override;
     bool muted() const override { return muted_; }
 
 private:

@@ -31,7 +31,8 @@ public:
     virtual ~AudioService() = default;
     /// Plays the effect once at `volume` (0..1) over whatever else plays.
     virtual void Play(const SoundRecipe& effect, float volume = 1.0f) = 0;
-    /// Silences (or brings back) every effect; the music has its own switch.
+    /// Silences (or brings back) every effect, cutting those still sounding; the music is
+    /// muted through its own source.
     virtual void SetMuted(bool muted) = 0;
     virtual bool muted() const = 0;
 };
