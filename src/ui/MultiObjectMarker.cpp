@@ -1,12 +1,15 @@
 #include "ui/MultiObjectMarker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/Trig.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/widgets/RectTransform.h"
+#include "ui/EdgeSpread.h"
 
 namespace fc {
 
@@ -27,24 +30,72 @@ Vec2 BehindToEdge(Vec2 screen, Vec2 size) {
     return {p.x < size.x * 0.5f ? 0.0f : size.x, p.y};
 }
 
+enum class Edge { Left, Right, Bottom, Top };
+
+// The edge a placed marker lies on: the sides first, since a marker clamped into a corner
+// still points sideways.
+Edge EdgeOf(Vec2 at, Vec2 size) {
+    if (at.x <= 0.0f) return Edge::Left;
+    if (at.x >= size.x) return Edge::Right;
+    return at.y < size.y * 0.5f ? Edge::Bottom : Edge::Top;
+}
+
 }  // namespace
 
 void MultiObjectMarker::Update(float) {
+    std::vector<std::pair<RectTransform*, Spot>> shown;
     for (const TargetMarkerPair& pair : targetMarkerPairs) {
-        if (pair.targetObject && pair.targetObject->activeInHierarchy() && !liftte)
-            UpdateMarker(pair.targetObject, pair.marker);
-        else if (pair.marker)
+        if (pair.targetObject && pair.targetObject->activeInHierarchy() && !liftte) {
+            if (auto spot = Show(pair.targetObject, pair.marker))
+                shown.emplace_back(pair.marker, *spot);
+        } else if (pair.marker) {
             pair.marker->gameObject()->SetActive(false);
+        }
     }
+    if (shown.size() > 1) Spread(shown);
 }
 
 void MultiObjectMarker::UpdateMarker(GameObject* targetObject, RectTransform* marker) {
-    if (!targetObject || !marker || !mainCamera) return;
+    Show(targetObject, marker);
+}
+
+// Each edge on its own: along the sides the markers keep the middle band of the height, along
+// the top and bottom the whole width.
+void MultiObjectMarker::Spread(const std::vector<std::pair<RectTransform*, Spot>>& shown) {
+    const Vec2 size = mainCamera->screenSize;
+    const CanvasMetrics m = CanvasMetrics::For(size);
+    for (Edge edge : {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top}) {
+        const bool side = edge == Edge::Left || edge == Edge::Right;
+        const int axis = side ? 1 : 0;
+        std::vector<size_t> on;
+        std::vector<EdgeItem> items;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& [marker, spot] = shown[i];
+            if (EdgeOf(spot.at, size) != edge) continue;
+            on.push_back(i);
+            items.push_back({spot.at[axis], spot.raw[axis], marker->Size(m)[axis] * m.scale});
+        }
+        if (items.size() < 2) continue;
+        const float lo = side ? kLowest * size.y : 0.0f;
+        const float hi = side ? kHighest * size.y : size.x;
+        const std::vector<float> places = SpreadAlongEdge(items, lo, hi);
+        for (size_t k = 0; k < on.size(); ++k) {
+            const auto& [marker, spot] = shown[on[k]];
+            Vec2 at = spot.at;
+            at[axis] = places[k];
+            if (at[axis] != spot.at[axis]) marker->SetScreenPosition(at, m);
+        }
+    }
+}
+
+std::optional<MultiObjectMarker::Spot> MultiObjectMarker::Show(GameObject* targetObject,
+                                                               RectTransform* marker) {
+    if (!targetObject || !marker || !mainCamera) return std::nullopt;
     const Vec3 target = targetObject->transform().position();
     GameObject* markerObject = marker->gameObject();
     const bool off = OffScreen(mainCamera->WorldToViewportPoint(target));
     markerObject->SetActive(off);
-    if (!off) return;
+    if (!off) return std::nullopt;
 
     const Vec3 screen = mainCamera->WorldToScreenPoint(target);
     const Vec2 size = mainCamera->screenSize;
@@ -61,6 +112,7 @@ void MultiObjectMarker::UpdateMarker(GameObject* targetObject, RectTransform* ma
     markerObject->transform().localRotation = q;
     if (markerObject->childCount() > kInnerChild)
         markerObject->child(kInnerChild)->transform().localRotation = q;
+    return Spot{at, p};
 }
 
 }  // namespace fc

@@ -3,11 +3,13 @@
 /// region of the screen (clamped across the width and to the middle 60 % of the height), turned
 /// to 0 or 180 degrees by the direction to the target; markers of visible targets are hidden,
 /// and every marker is hidden while the attendant works a lift (`liftte`). A target behind the
-/// camera counts as off-screen, its marker at the edge of the side it lies on.
+/// camera counts as off-screen, its marker at the edge of the side it lies on. Markers that
+/// would cover one another on the same edge are spread along it, in the order of their targets.
 ///
 /// The markers lie on the interface canvas, which is measured in reference units, so their
 /// screen place is converted through the canvas metrics of the camera's screen.
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -46,6 +48,15 @@ public:
     void Update(float dt) override;
     /// Shows the marker at the screen edge when the target is off-screen, hides it otherwise.
     void UpdateMarker(GameObject* targetObject, RectTransform* marker);
+
+private:
+    /// Where a shown marker was put, in screen pixels, and where its target projects.
+    struct Spot {
+        Vec2 at{0.0f};
+        Vec2 raw{0.0f};
+    };
+    std::optional<Spot> Show(GameObject* targetObject, RectTransform* marker);
+    void Spread(const std::vector<std::pair<RectTransform*, Spot>>& shown);
 };
 
 }  // namespace fc

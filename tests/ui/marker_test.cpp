@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -161,6 +164,125 @@ TEST(CanvasOverlayFollower, KeepsTheWidgetOverTheTargetAndFallsBackToTheOrigin) 
     EXPECT_EQ(w->transform().localPosition, Vec3(0.0f));
 }
 
+// Several targets and their markers on the same small scene.
+struct CrowdScene {
+    MarkerScene s;
+    std::vector<GameObject*> targets;
+    std::vector<RectTransform*> markers;
+
+    explicit CrowdScene(const std::vector<Vec3>& at) {
+        s.markers->targetMarkerPairs.clear();
+        for (size_t i = 0; i < at.size(); ++i) {
+            GameObject* t = s.scene.CreateObject("Target" + std::to_string(i));
+            t->transform().SetPosition(at[i]);
+            GameObject* mk = s.scene.CreateObject("Marker" + std::to_string(i), s.canvas, false);
+            auto* rt = mk->AddComponent<RectTransform>();
+            rt->sizeDelta = Vec2(100.0f);
+            s.scene.CreateObject("Arrow", mk);
+            s.scene.CreateObject("Inner", mk);
+            targets.push_back(t);
+            markers.push_back(rt);
+            s.markers->targetMarkerPairs.push_back({t, rt});
+        }
+    }
+    Vec2 At(size_t i) const { return markers[i]->ScreenPosition(s.m); }
+    float Raw(size_t i) const {
+        return s.camera->WorldToScreenPoint(targets[i]->transform().position()).y;
+    }
+    float Size() const { return 100.0f * s.m.scale; }
+};
+
+// Cars far to one side and below the view all clamp to one corner of the edge: their markers
+// stack up from it along the edge, in the order their cars lie, none covering another.
+TEST(MultiObjectMarker, MarkersOnOneEdgeSpreadAlongItInTheOrderOfTheirTargets) {
+    CrowdScene c({{500.0f, -300.0f, 10.0f},
+                  {500.0f, -450.0f, 10.0f},
+                  {500.0f, -200.0f, 10.0f},
+                  {-500.0f, -300.0f, 10.0f}});  // the other side: alone there
+    c.s.Frame();
+    const Vec2 screen = c.s.camera->screenSize;
+    const float edge = c.At(0).x;
+    ASSERT_TRUE(edge == 0.0f || edge == screen.x);
+    std::vector<size_t> byRaw = {0, 1, 2};
+    std::sort(byRaw.begin(), byRaw.end(), [&](size_t a, size_t b) { return c.Raw(a) < c.Raw(b); });
+    for (size_t k = 0; k < byRaw.size(); ++k) {
+        const Vec2 at = c.At(byRaw[k]);
+        ASSERT_TRUE(c.markers[byRaw[k]]->gameObject()->activeSelf());
+        EXPECT_NEAR(at.x, edge, 1e-3f) << "still on its car's edge";
+        EXPECT_GE(at.y, 0.2f * screen.y - 1e-3f);
+        EXPECT_LE(at.y, 0.8f * screen.y + 1e-3f);
+        if (k > 0) {
+            EXPECT_GE(at.y - c.At(byRaw[k - 1]).y, c.Size() - 1e-3f) << "in car order, apart";
+        }
+    }
+    EXPECT_NEAR(c.At(byRaw[0]).y, 0.2f * screen.y, 1e-3f)
+        << "the lowest car's marker keeps its place";
+    EXPECT_NEAR(c.At(3).y, 0.2f * screen.y, 1e-3f) << "alone on its edge: where it always was";
+    EXPECT_NEAR(c.At(3).x, screen.x - edge, 1e-3f);
+
+    // The next frame puts every marker on the very same spot.
+    std::vector<Vec2> before;
+    for (size_t i = 0; i < c.markers.size(); ++i)
+        before.push_back(c.At(i));
+    c.s.Frame();
+    for (size_t i = 0; i < c.markers.size(); ++i)
+        EXPECT_EQ(c.At(i), before[i]) << "marker " << i;
+}
+
+// Where a marker goes depends on the targets, not on the order the list holds them in.
+TEST(MultiObjectMarker, SpreadPlacesDoNotDependOnTheListOrder) {
+    const std::vector<Vec3> at = {{500.0f, -300.0f, 10.0f},
+                                  {500.0f, -310.0f, 12.0f},
+                                  {500.0f, 0.0f, 10.0f},
+                                  {520.0f, 5.0f, 11.0f}};
+    CrowdScene a(at);
+    CrowdScene b({at[3], at[1], at[0], at[2]});
+    a.s.Frame();
+    b.s.Frame();
+    const size_t inB[] = {2, 1, 3, 0};
+    for (size_t i = 0; i < at.size(); ++i)
+        EXPECT_NEAR(glm::distance(a.At(i), b.At(inB[i])), 0.0f, 1e-3f) << "target " << i;
+}
+
+// A camera that drifts a little moves the spread markers a little: nothing jumps.
+TEST(MultiObjectMarker, SpreadMarkersFollowASmoothCameraSmoothly) {
+    CrowdScene c({{500.0f, -300.0f, 10.0f},
+                  {500.0f, -320.0f, 30.0f},
+                  {500.0f, 10.0f, 10.0f},
+                  {500.0f, 30.0f, 20.0f}});
+    c.s.Frame();
+    std::vector<Vec2> last;
+    for (size_t i = 0; i < c.markers.size(); ++i)
+        last.push_back(c.At(i));
+    for (int f = 0; f < 60; ++f) {
+        c.s.camera->transform().localPosition.y += 0.05f;
+        c.s.Frame();
+        for (size_t i = 0; i < c.markers.size(); ++i) {
+            EXPECT_LT(glm::distance(c.At(i), last[i]), 0.25f * c.Size()) << "frame " << f;
+            last[i] = c.At(i);
+        }
+    }
+}
+
+// More markers than the band holds: they share it evenly, all inside it.
+TEST(MultiObjectMarker, MoreMarkersThanTheEdgeHoldsShareItEvenly) {
+    std::vector<Vec3> at;
+    for (int i = 0; i < 16; ++i)  // 16 markers of 50 pixels: longer than the band
+        at.push_back({500.0f, -300.0f - 10.0f * static_cast<float>(i), 10.0f});
+    CrowdScene c(at);
+    c.s.Frame();
+    const Vec2 screen = c.s.camera->screenSize;
+    std::vector<float> ys;
+    for (size_t i = 0; i < at.size(); ++i)
+        ys.push_back(c.At(i).y);
+    std::sort(ys.begin(), ys.end());
+    EXPECT_NEAR(ys.front(), 0.2f * screen.y, 1e-2f);
+    EXPECT_NEAR(ys.back(), 0.8f * screen.y, 1e-2f);
+    const float step = (ys.back() - ys.front()) / static_cast<float>(ys.size() - 1);
+    for (size_t k = 1; k < ys.size(); ++k)
+        EXPECT_NEAR(ys[k] - ys[k - 1], step, 1e-2f);
+}
+
 struct StationMarkers : test::MenuStation {};
 
 TEST_F(StationMarkers, EachActiveTargetsMarkerShowsExactlyWhenItIsOffScreen) {
@@ -185,6 +307,21 @@ TEST_F(StationMarkers, EachActiveTargetsMarkerShowsExactlyWhenItIsOffScreen) {
         shown += p.marker->gameObject()->activeSelf();
     }
     EXPECT_GT(shown, 0) << "some waiting customer is off-screen";
+    // On any one edge the shown markers stand apart along it.
+    const CanvasMetrics cm = CanvasMetrics::For(mk.mainCamera->screenSize);
+    for (size_t i = 0; i < mk.targetMarkerPairs.size(); ++i)
+        for (size_t j = i + 1; j < mk.targetMarkerPairs.size(); ++j) {
+            RectTransform* a = mk.targetMarkerPairs[i].marker;
+            RectTransform* b = mk.targetMarkerPairs[j].marker;
+            if (!a->gameObject()->activeSelf() || !b->gameObject()->activeSelf()) continue;
+            const Vec2 pa = a->ScreenPosition(cm), pb = b->ScreenPosition(cm);
+            const float size = a->Size(cm).x * cm.scale;
+            if (pa.x == pb.x) {
+                EXPECT_GE(std::abs(pa.y - pb.y), size - 1e-2f) << i << " and " << j;
+            } else if (pa.y == pb.y) {
+                EXPECT_GE(std::abs(pa.x - pb.x), size - 1e-2f) << i << " and " << j;
+            }
+        }
     mk.liftte = true;
     w.Run(0.05f);
     for (const TargetMarkerPair& p : mk.targetMarkerPairs)

@@ -1,0 +1,70 @@
+#include "ui/EdgeSpread.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace fc {
+
+namespace {
+
+// Items that touch: each sits at `base` plus its offset in the whole row, so the gaps inside a
+// group hold by themselves.
+struct Group {
+    size_t first = 0;  // in the sorted order
+    size_t last = 0;
+    double sum = 0.0;  // of want - offset
+    int count = 0;
+    float base = 0.0f;
+};
+
+void Settle(Group& g, const std::vector<float>& offset, float lo, float hi) {
+    const float mean = static_cast<float>(g.sum / g.count);
+    const float low = lo - offset[g.first];
+    const float high = hi - offset[g.last];
+    g.base = high < low ? (low + high) * 0.5f : std::clamp(mean, low, high);
+}
+
+}  // namespace
+
+std::vector<float> SpreadAlongEdge(const std::vector<EdgeItem>& items, float lo, float hi) {
+    const size_t n = items.size();
+    std::vector<size_t> order(n);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return items[a].key < items[b].key; });
+
+    std::vector<float> offset(n, 0.0f);
+    for (size_t k = 1; k < n; ++k)
+        offset[k] = offset[k - 1] + 0.5f * (items[order[k - 1]].size + items[order[k]].size);
+    const float length = n ? offset[n - 1] : 0.0f;
+    if (length > hi - lo && length > 0.0f) {
+        const float squeeze = std::max(hi - lo, 0.0f) / length;
+        for (float& o : offset)
+            o *= squeeze;
+    }
+
+    std::vector<Group> groups;
+    for (size_t k = 0; k < n; ++k) {
+        Group g{k, k, items[order[k]].want - offset[k], 1, 0.0f};
+        Settle(g, offset, lo, hi);
+        groups.push_back(g);
+        // Two groups overlap exactly when the earlier one sits past the later one's base.
+        while (groups.size() > 1 && groups[groups.size() - 2].base > groups.back().base) {
+            Group top = groups.back();
+            groups.pop_back();
+            Group& into = groups.back();
+            into.last = top.last;
+            into.sum += top.sum;
+            into.count += top.count;
+            Settle(into, offset, lo, hi);
+        }
+    }
+
+    std::vector<float> out(n, 0.0f);
+    for (const Group& g : groups)
+        for (size_t k = g.first; k <= g.last; ++k)
+            out[order[k]] = g.base + offset[k];
+    return out;
+}
+
+}  // namespace fc
