@@ -142,8 +142,7 @@ void GameManager::OnClick_Punish() {
         scene().tweens().Fade(dim->color, kDimAlpha, kPopupSeconds, dim->gameObject());
     }
     if (kazananger)
-        kazananger->text =
-            (lm ? lm->toplatext : std::string()) + " " + std::to_string(Angerpara()) + "$";
+        kazananger->text = lm ? lm->FundLine(Angerpara()) : " " + std::to_string(Angerpara()) + "$";
     if (GameObject* panel = AngerPanel()) panel->SetActive(false);
     if (fon) scene().tweens().Scale(fon, Vec3(1.0f), kPopupSeconds);
 }
@@ -190,7 +189,8 @@ void GameManager::UpdateTimerUI() {
     const float left = std::max(currentTime, 0.0f);
     const int minutes = static_cast<int>(std::floor(left / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(left, 60.0f)));
-    timerText->text = fmt::format("{:02}:{:02}", minutes, seconds);
+    const std::string time = fmt::format("{:02}:{:02}", minutes, seconds);
+    timerText->text = lm ? lm->LocalDigits(time) : time;
 }
 
 void GameManager::TimerFinished() {

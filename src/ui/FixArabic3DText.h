@@ -9,8 +9,11 @@ class FixArabic3DText : public Behaviour {
 public:
     /// Keep the Arabic diacritics.
     bool showTashkeel = true;
+    /// Digits of Arabic text are Arabic-Indic unless a label says otherwise; numbers the game
+    /// writes beside Arabic text follow the same choice.
+    static constexpr bool kUseHinduNumbers = true;
     /// Write digits as Arabic-Indic digits.
-    bool useHinduNumbers = true;
+    bool useHinduNumbers = kUseHinduNumbers;
 
     /// Shapes the text of the screen label on this object.
     void FixUiLabel();

@@ -83,14 +83,43 @@ void LanguageManager::SetLanguage(const std::string& languageCode) {
         WriteTexts(*table);
         geridon = table->geridon;
         senibekliyor = table->senibekliyor;
+        const bool arabic = table->font == "arabic";
+        hinduDigits = arabic && FixArabic3DText::kUseHinduNumbers;
+        rightToLeft = arabic;
         // After the texts: the Arabic font shapes what the labels hold now.
-        ApplyFontToAll(FontOf(*table), table->font == "arabic");
+        ApplyFontToAll(FontOf(*table), arabic);
     }
     // Runs for every code, known or not.
     if (Label* collect = At(texts, kCollectLabel)) {
         toplatext = collect->text;
         if (const Label* badge = At(texts, kBadgeLabel)) collect->text = badge->text;
     }
+}
+
+std::string LanguageManager::LocalDigits(const std::string& text) const {
+    if (!hinduDigits) return text;
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            out += c;
+            continue;
+        }
+        // U+0660 ARABIC-INDIC DIGIT ZERO onward, two bytes in UTF-8.
+        const unsigned code = 0x0660u + static_cast<unsigned>(c - '0');
+        out += static_cast<char>(0xC0u | (code >> 6));
+        out += static_cast<char>(0x80u | (code & 0x3Fu));
+    }
+    return out;
+}
+
+std::string LanguageManager::Number(long long value) const {
+    return LocalDigits(std::to_string(value));
+}
+
+std::string LanguageManager::FundLine(int amount) const {
+    const std::string sum = Number(amount) + "$";
+    return rightToLeft ? sum + " " + toplatext : toplatext + " " + sum;
 }
 
 void LanguageManager::ApplyFont(const Font* font) {

@@ -33,6 +33,11 @@ public:
     const Font* kiril = nullptr;
     /// The language's word for collecting the penalty fund.
     std::string toplatext;
+    /// Numbers are written in Arabic-Indic digits (set with the Arabic texts, whose shaping
+    /// writes theirs so).
+    bool hinduDigits = false;
+    /// The language reads right to left (its labels hold text in visual order).
+    bool rightToLeft = false;
 
     /// Device language name used instead of the device's own, e.g. from the command line.
     std::optional<std::string> languageOverride;
@@ -46,6 +51,15 @@ public:
     void SetLanguage(const std::string& languageCode);
     /// Sets `font` on every listed label; the Arabic font also shapes them.
     void ApplyFont(const Font* font);
+
+    /// `text` with its ASCII digits in the language's digits, for numbers the game puts
+    /// beside translated text (amounts, times); other characters are left as they are.
+    std::string LocalDigits(const std::string& text) const;
+    /// A whole number in the language's digits.
+    std::string Number(long long value) const;
+    /// The fund popup's line: the collect word and the amount with its "$", in the order the
+    /// language reads (Arabic arrives in visual order, so its amount stands on the left).
+    std::string FundLine(int amount) const;
 
     /// The language tables, read from `languageDir` on first use.
     const LanguageTableSet& tables();
