@@ -43,10 +43,12 @@ RectTransform* BuildMarker(Scene& scene, GameObject* parent, int i) {
     // world's -x, which this camera shows on the left) child 0, the arrow, points out past the
     // left edge and child 1, the badge, lies inward, so both stay on screen; turned by 180
     // degrees the whole marker mirrors onto the right edge.
+    // Child 0 turns toward the target, so the sprite's own quarter turn sits on a part inside it.
     GameObject* arrow =
         Widget(scene, m, "Arrow", Vec2(0.5f), Vec2(40.0f, 0.0f), Vec2(80.0f, 80.0f));
-    arrow->transform().localRotation = AngleAxis(glm::radians(90.0f), Vec3(0, 0, 1));
-    Panel(arrow, kMarker, "arrow");
+    GameObject* head = Widget(scene, arrow, "Head", Vec2(0.5f), Vec2(0.0f), Vec2(80.0f, 80.0f));
+    head->transform().localRotation = AngleAxis(glm::radians(90.0f), Vec3(0, 0, 1));
+    Panel(head, kMarker, "arrow");
     // The badge is turned with the marker, so that it stays upright.
     GameObject* badge =
         Widget(scene, m, "Badge", Vec2(0.5f), Vec2(125.0f, 0.0f), Vec2(100.0f, 100.0f));

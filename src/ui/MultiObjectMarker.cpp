@@ -15,6 +15,7 @@ namespace fc {
 
 namespace {
 
+constexpr int kArrowChild = 0;
 constexpr int kInnerChild = 1;
 
 // A point behind the camera projects mirrored, possibly inside the view: it is off-screen too.
@@ -53,15 +54,33 @@ void MultiObjectMarker::Update(float) {
         }
     }
     if (shown.size() > 1) Spread(shown);
+    for (const auto& [marker, spot] : shown)
+        Aim(marker, spot);
 }
 
 void MultiObjectMarker::UpdateMarker(GameObject* targetObject, RectTransform* marker) {
-    Show(targetObject, marker);
+    if (auto spot = Show(targetObject, marker)) Aim(marker, *spot);
+}
+
+// The arrow points out of the marker: to the left at turn 0, to the right at 180. It turns
+// from there toward the target's projection.
+void MultiObjectMarker::Aim(RectTransform* marker, const Spot& spot) {
+    GameObject* obj = marker->gameObject();
+    if (obj->childCount() <= kArrowChild) return;
+    float tilt = 0.0f;
+    const Vec2 d = spot.raw - spot.at;
+    if (!spot.behind && glm::dot(d, d) > 1.0f) {
+        const float out = spot.turn == 0.0f ? 180.0f : 0.0f;
+        tilt = std::remainder(glm::degrees(Atan2(d.y, d.x)) - out, 360.0f);
+        tilt = std::clamp(tilt, -kMostTilt, kMostTilt);
+    }
+    obj->child(kArrowChild)->transform().localRotation =
+        AngleAxis(glm::radians(tilt), Vec3(0.0f, 0.0f, 1.0f));
 }
 
 // Each edge on its own: along the sides the markers keep the middle band of the height, along
 // the top and bottom the whole width.
-void MultiObjectMarker::Spread(const std::vector<std::pair<RectTransform*, Spot>>& shown) {
+void MultiObjectMarker::Spread(std::vector<std::pair<RectTransform*, Spot>>& shown) {
     const Vec2 size = mainCamera->screenSize;
     const CanvasMetrics m = CanvasMetrics::For(size);
     for (Edge edge : {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top}) {
@@ -80,10 +99,10 @@ void MultiObjectMarker::Spread(const std::vector<std::pair<RectTransform*, Spot>
         const float hi = side ? kHighest * size.y : size.x;
         const std::vector<float> places = SpreadAlongEdge(items, lo, hi);
         for (size_t k = 0; k < on.size(); ++k) {
-            const auto& [marker, spot] = shown[on[k]];
-            Vec2 at = spot.at;
-            at[axis] = places[k];
-            if (at[axis] != spot.at[axis]) marker->SetScreenPosition(at, m);
+            auto& [marker, spot] = shown[on[k]];
+            if (places[k] == spot.at[axis]) continue;
+            spot.at[axis] = places[k];
+            marker->SetScreenPosition(spot.at, m);
         }
     }
 }
@@ -112,7 +131,7 @@ std::optional<MultiObjectMarker::Spot> MultiObjectMarker::Show(GameObject* targe
     markerObject->transform().localRotation = q;
     if (markerObject->childCount() > kInnerChild)
         markerObject->child(kInnerChild)->transform().localRotation = q;
-    return Spot{at, p};
+    return Spot{at, p, turn, screen.z < 0.0f};
 }
 
 }  // namespace fc

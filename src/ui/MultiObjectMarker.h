@@ -36,6 +36,10 @@ public:
     static constexpr float kHighest = 0.8f;
     /// Direction angles below this turn the marker to 0 degrees, others to 180.
     static constexpr float kTurnBelow = -100.0f;
+    /// The arrow (child 0) turns within its marker toward the target's place on the screen, by
+    /// at most this many degrees either way, so that a marker moved along the edge still
+    /// points at its own target.
+    static constexpr float kMostTilt = 70.0f;
 
     /// Targets and markers, in the order they are updated.
     std::vector<TargetMarkerPair> targetMarkerPairs;
@@ -50,13 +54,17 @@ public:
     void UpdateMarker(GameObject* targetObject, RectTransform* marker);
 
 private:
-    /// Where a shown marker was put, in screen pixels, and where its target projects.
+    /// Where a shown marker was put, in screen pixels, where its target projects, the marker's
+    /// turn, and whether the target is behind the camera (its projection then means nothing).
     struct Spot {
         Vec2 at{0.0f};
         Vec2 raw{0.0f};
+        float turn = 0.0f;
+        bool behind = false;
     };
     std::optional<Spot> Show(GameObject* targetObject, RectTransform* marker);
-    void Spread(const std::vector<std::pair<RectTransform*, Spot>>& shown);
+    void Spread(std::vector<std::pair<RectTransform*, Spot>>& shown);
+    static void Aim(RectTransform* marker, const Spot& spot);
 };
 
 }  // namespace fc

@@ -229,6 +229,37 @@ TEST(MultiObjectMarker, MarkersOnOneEdgeSpreadAlongItInTheOrderOfTheirTargets) {
         EXPECT_EQ(c.At(i), before[i]) << "marker " << i;
 }
 
+// Moved along the edge or not, each marker's arrow turns toward its own target's place on the
+// screen, as far as the arrow may turn.
+TEST(MultiObjectMarker, EachArrowPointsAtItsOwnTarget) {
+    CrowdScene c({{500.0f, -300.0f, 10.0f},
+                  {500.0f, -450.0f, 10.0f},
+                  {14.0f, -2.0f, 10.0f},   // a little off to the side, slightly low
+                  {0.0f, 0.0f, -10.0f}});  // straight behind: no tilt
+    c.s.Frame();
+    for (size_t i = 0; i < c.markers.size(); ++i) {
+        GameObject* m = c.markers[i]->gameObject();
+        ASSERT_TRUE(m->activeSelf()) << i;
+        const Quat q = m->transform().localRotation * m->child(0)->transform().localRotation;
+        const Vec3 arrow = q * Vec3(-1.0f, 0.0f, 0.0f);  // unturned, the arrow points left
+        const Vec3 screen = c.s.camera->WorldToScreenPoint(c.targets[i]->transform().position());
+        const Vec2 to = Vec2(screen) - c.At(i);
+        const float off = glm::degrees(std::acos(
+            std::clamp(glm::dot(glm::normalize(Vec2(arrow)), glm::normalize(to)), -1.0f, 1.0f)));
+        const float tilt = glm::degrees(glm::angle(m->child(0)->transform().localRotation));
+        if (i == 3) {
+            EXPECT_NEAR(tilt, 0.0f, 1e-3f) << "behind the camera";
+        } else {
+            EXPECT_LT(off, 0.5f) << "marker " << i << " is " << off << " degrees off";
+            EXPECT_LE(tilt, MultiObjectMarker::kMostTilt + 1e-3f);
+        }
+    }
+    EXPECT_GT(
+        glm::degrees(glm::angle(c.markers[0]->gameObject()->child(0)->transform().localRotation)),
+        1.0f)
+        << "moved up the edge, the marker looks down at its car";
+}
+
 // Where a marker goes depends on the targets, not on the order the list holds them in.
 TEST(MultiObjectMarker, SpreadPlacesDoNotDependOnTheListOrder) {
     const std::vector<Vec3> at = {{500.0f, -300.0f, 10.0f},
