@@ -1,7 +1,6 @@
 #include "ui/MultiObjectMarker.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
