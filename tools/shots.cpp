@@ -2,8 +2,9 @@
 //
 //   forecourt_shots OUT_DIR PREFIX [WIDTH HEIGHT]
 //
-// writes PREFIX-start.png, PREFIX-busy.png, PREFIX-zone.png, PREFIX-penalty-arabic.png and
-// PREFIX-behind-shop.png (or only the one named after the size).
+// writes PREFIX-start.png, -busy, -zone, -penalty-arabic, -behind-shop, -zone-opened,
+// -coins-flying, -wash-run, -lift, -settings and -worker-asleep (or only the one named after
+// the size).
 // The busy bay and the zone being bought are played by the autopilot through the joystick.
 
 #include <cstdio>
@@ -21,12 +22,19 @@
 #include "app/autopilot/InvariantMonitor.h"
 #include "app/desktop/DesktopGame.h"
 #include "core/GameManager.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sdl/DesktopLoop.h"
+#include "service/LiftInteract.h"
+#include "service/WashButton.h"
+#include "service/aiscript.h"
+#include "service/benzin.h"
+#include "service/kedi.h"
 #include "station/Station.h"
 #include "ui/CoinFlight.h"
 #include "ui/GameFonts.h"
+#include "ui/UIScript.h"
 
 namespace {
 
@@ -118,6 +126,18 @@ int Render(const Shot& shot, const std::string& path, int width, int height,
         std::printf("attendant at %.1f %.1f %.1f\n", a.x, a.y, a.z);
         const fc::Vec3 c = game.station().attendant.camera->transform().position();
         std::printf("camera at %.1f %.1f %.1f\n", c.x, c.y, c.z);
+        const fc::Station& st = game.station();
+        if (st.lift.slot >= 0) {
+            const fc::StationSlot& s = st.slots[static_cast<size_t>(st.lift.slot)];
+            if (const fc::GameObject* car = s.slot->car) {
+                const fc::Vec3 p =
+                    s.equipment->transform().InverseTransformPoint(car->transform().position());
+                const fc::Vec3 f = s.equipment->transform().InverseTransformPoint(
+                    car->transform().TransformPoint(fc::Vec3(0.0f, 0.0f, -1.0f)));
+                std::printf("lift car at %.2f %.2f %.2f, ahead %.2f %.2f %.2f\n", p.x, p.y, p.z,
+                            f.x - p.x, f.y - p.y, f.z - p.z);
+            }
+        }
     }
     if (!loop.WriteScreenshot(game.scene(), path, &error)) {
         std::fprintf(stderr, "shots: %s\n", error.c_str());
@@ -197,6 +217,70 @@ int main(int argc, char** argv) {
         return flight && flight->flying() >= fc::CoinFlight::kCoinsPerPickUp;
     };
     shots[6].settle = 0.3;
+    // A car in the wash during its run.
+    Shot wash;
+    wash.name = "wash-run";
+    wash.level = 3;
+    wash.autopilot = true;
+    wash.seconds = 240;
+    wash.ready = [](fc::Station& st) {
+        const fc::Animator* m = st.wash.machine;
+        return m && m->currentState() == fc::WashButton::kRunState && m->stateTime() > 4.0f;
+    };
+    shots.push_back(wash);
+    // The lift raised with its car, the attendant on the tyre job.
+    Shot lift;
+    lift.name = "lift";
+    lift.level = 6;
+    lift.coins = 0;
+    lift.autopilot = true;
+    lift.seconds = 400;
+    lift.ready = [raisedFor = 0](fc::Station& st) mutable {
+        const bool up = st.lift.lift && st.lift.lift->mission;
+        raisedFor = up ? raisedFor + 1 : 0;
+        return raisedFor > 5 * 60;  // past the 4 s rise
+    };
+    shots.push_back(lift);
+    // The settings panel over the station.
+    Shot settings;
+    settings.name = "settings";
+    settings.level = 2;
+    settings.seconds = 8;
+    settings.before = [](fc::Station& st) { st.ui.ui->OnClick_Pause(); };
+    shots.push_back(settings);
+    // A pump worker asleep on its waiting spot, with the attendant coming to wake it.
+    Shot asleep;
+    asleep.name = "worker-asleep";
+    asleep.level = 5;
+    asleep.seconds = 12;
+    asleep.before = [](fc::Station& st) {
+        const fc::StationWorker& w = st.workers.front();
+        w.ai->uyudu = true;
+        w.ai->sleepBubble()->SetActive(true);
+        const fc::Vec3 at = w.root->transform().position();
+        st.attendant.root->transform().SetPosition(at + fc::Vec3(-3.0f, 0.0f, -3.0f));
+    };
+    shots.push_back(asleep);
+    // The air machine and the lowered lift beside it, the attendant in front of them.
+    Shot air;
+    air.name = "air-machine";
+    air.level = 6;
+    air.seconds = 12;
+    air.before = [](fc::Station& st) {
+        const fc::Vec3 at = st.lift.machine->transform().position();
+        st.attendant.root->transform().SetPosition(at + fc::Vec3(1.0f, 0.0f, -4.0f));
+    };
+    shots.push_back(air);
+    // The station cat on its walk, the attendant beside its path.
+    Shot cat;
+    cat.name = "cat";
+    cat.level = 2;
+    cat.seconds = 19;
+    cat.before = [](fc::Station& st) {
+        const fc::Vec3 at = st.cat->transform().position();
+        st.attendant.root->transform().SetPosition(at + fc::Vec3(-2.0f, 0.0f, 3.5f));
+    };
+    shots.push_back(cat);
     int failed = 0;
     for (const Shot& s : shots)
         if (only.empty() || only == s.name)

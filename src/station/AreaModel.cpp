@@ -31,6 +31,25 @@ GameObject* AddAreaPart(Scene& scene, AreaParts& area, const std::string& name, 
     return part;
 }
 
+void AddShapes(Scene& scene, GameObject* obj, const std::vector<PartShape>& shapes) {
+    for (const PartShape& p : shapes)
+        AddShape(scene, obj, p.shape, p.size, p.look, p.offset)->rotation = Euler(p.turn);
+}
+
+GameObject* AddAreaShapes(Scene& scene, AreaParts& area, const std::string& name,
+                          const Vec3& localPos, const std::vector<PartShape>& shapes, bool ghost) {
+    GameObject* part = scene.CreateObject(name, area.body);
+    part->transform().localPosition = localPos;
+    AddShapes(scene, part, shapes);
+    if (!ghost) return part;
+    GameObject* twin = scene.CreateObject(name, area.ghost);
+    twin->transform().localPosition = localPos;
+    for (const PartShape& p : shapes)
+        twin->AddComponent<MeshRenderer>(p.shape, p.size, area.ghostMaterial, p.offset)->rotation =
+            Euler(p.turn);
+    return part;
+}
+
 void ShowAreaOpen(GameObject* root, const AreaShowParts& parts) {
     root->SetActive(true);
     for (GameObject* shown : {parts.mesh, parts.lights, parts.opened})

@@ -10,6 +10,7 @@
 /// The area object itself is hidden until its zone is revealed.
 
 #include <string>
+#include <vector>
 
 #include "cars/BenzinlikAc.h"
 #include "platform/base/Math.h"
@@ -44,6 +45,22 @@ AreaParts MakeArea(Scene& scene, GameObject* parent, const std::string& name, co
 /// A part of the real area and its see-through twin in the ghost, at a local position.
 GameObject* AddAreaPart(Scene& scene, AreaParts& area, const std::string& name, MeshShape shape,
                         const Vec3& size, Look look, const Vec3& localPos);
+/// One shape of a part made of several (offset and turn in the part's frame).
+struct PartShape {
+    MeshShape shape = MeshShape::Box;
+    Vec3 size{1.0f};
+    Look look = Look::Island;
+    Vec3 offset{0.0f};
+    Vec3 turn{0.0f};  // Euler degrees
+};
+
+/// A part of several shapes on one object (so static scenery stays a few objects), and its
+/// see-through twin in the ghost; shapes with `ghost` false are left out of the twin.
+GameObject* AddAreaShapes(Scene& scene, AreaParts& area, const std::string& name,
+                          const Vec3& localPos, const std::vector<PartShape>& shapes,
+                          bool ghost = true);
+/// The shapes on an existing object (no twin).
+void AddShapes(Scene& scene, GameObject* obj, const std::vector<PartShape>& shapes);
 /// Opens an area at build time (areas below the start level): real mesh shown, ghost hidden.
 void ShowAreaOpen(GameObject* root, const AreaShowParts& parts);
 

@@ -2,6 +2,7 @@
 // tutorial arrow over the first pump and the station cat with its walk.
 
 #include <string>
+#include <vector>
 
 #include "core/AdManager.h"
 #include "core/GameManager.h"
@@ -14,7 +15,9 @@
 #include "platform/widgets/TextLabel.h"
 #include "platform/widgets/Toggle.h"
 #include "service/kedi.h"
+#include "station/AreaModel.h"
 #include "station/BuildHelpers.h"
+#include "station/CatGait.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
 
@@ -48,20 +51,61 @@ void BuildCashDesks(Scene& scene, Station& st) {
     st.cashDesks = reward;
 }
 
-// A cat a player can pick out from the camera's height: body, head with ears, a raised tail. It
-// faces its own -z; `kedi` walks it to its target.
+// A ginger tabby a player can pick out from the camera's height: a long body with a pale belly
+// and dark stripes on its back, four legs, a round head with pointed ears, a pale muzzle and
+// dark eyes and nose, and a tail curled up. It faces its own -z; `kedi` turns it to its target
+// and walks it there, and the gait swings its legs and tail meanwhile.
+std::vector<PartShape> CatBody() {
+    std::vector<PartShape> out = {
+        {MeshShape::Sphere, Vec3(0.72f, 0.62f, 1.5f), Look::Cat, Vec3(0.0f, 0.78f, 0.0f)},
+        {MeshShape::Sphere, Vec3(0.56f, 0.44f, 1.1f), Look::CatPale, Vec3(0.0f, 0.62f, -0.1f)},
+        {MeshShape::Sphere, Vec3(0.64f), Look::Cat, Vec3(0.0f, 1.12f, -0.82f)},
+        {MeshShape::Sphere, Vec3(0.34f, 0.22f, 0.24f), Look::CatPale, Vec3(0.0f, 1.02f, -1.1f)},
+        {MeshShape::Box, Vec3(0.1f, 0.07f, 0.06f), Look::CatFace, Vec3(0.0f, 1.1f, -1.22f)},
+    };
+    for (float side : {-1.0f, 1.0f}) {
+        out.push_back({MeshShape::Cone, Vec3(0.22f, 0.32f, 0.16f), Look::Cat,
+                       Vec3(side * 0.18f, 1.48f, -0.8f), Vec3(0.0f, 0.0f, -side * 12.0f)});
+        out.push_back({MeshShape::Sphere, Vec3(0.09f, 0.11f, 0.06f), Look::CatFace,
+                       Vec3(side * 0.14f, 1.2f, -1.12f)});
+    }
+    for (float z : {-0.35f, 0.0f, 0.35f})
+        out.push_back(
+            {MeshShape::Sphere, Vec3(0.68f, 0.2f, 0.14f), Look::CatStripe, Vec3(0.0f, 0.98f, z)});
+    return out;
+}
+
+GameObject* CatLeg(Scene& scene, GameObject* cat, float x, float z) {
+    GameObject* hip = scene.CreateObject("Leg", cat);
+    hip->transform().localPosition = Vec3(x, 0.62f, z);
+    AddShape(scene, hip, MeshShape::Cylinder, Vec3(0.17f, 0.56f, 0.17f), Look::Cat,
+             Vec3(0.0f, -0.3f, 0.0f));
+    AddShape(scene, hip, MeshShape::Sphere, Vec3(0.2f, 0.12f, 0.24f), Look::CatPale,
+             Vec3(0.0f, -0.57f, -0.03f));
+    return hip;
+}
+
+GameObject* CatTail(Scene& scene, GameObject* cat) {
+    GameObject* tail = scene.CreateObject("Tail", cat);
+    tail->transform().localPosition = Vec3(0.0f, 0.9f, 0.7f);
+    const std::vector<PartShape> shapes = {
+        {MeshShape::Cylinder, Vec3(0.15f, 0.6f, 0.15f), Look::Cat, Vec3(0.0f, 0.2f, 0.22f),
+         Vec3(50.0f, 0.0f, 0.0f)},
+        {MeshShape::Cylinder, Vec3(0.14f, 0.55f, 0.14f), Look::Cat, Vec3(0.0f, 0.62f, 0.42f),
+         Vec3(-10.0f, 0.0f, 0.0f)},
+        {MeshShape::Sphere, Vec3(0.16f), Look::CatStripe, Vec3(0.0f, 0.9f, 0.38f)},
+    };
+    AddShapes(scene, tail, shapes);
+    return tail;
+}
+
 void BuildCat(Scene& scene, Station& st) {
     GameObject* cat = PlaceAt(scene, nullptr, "Cat", st.data.cat, 0.0f);
-    AddPart(scene, cat, "Body", MeshShape::Capsule, Vec3(0.7f, 0.6f, 1.5f), Look::Cat,
-            Vec3(0.0f, 0.45f, 0.0f));
-    GameObject* head = AddPart(scene, cat, "Head", MeshShape::Sphere, Vec3(0.6f), Look::Cat,
-                               Vec3(0.0f, 0.85f, -0.8f));
-    for (float side : {-1.0f, 1.0f})
-        AddPart(scene, head, side < 0 ? "EarLeft" : "EarRight", MeshShape::Cone,
-                Vec3(0.2f, 0.3f, 0.2f), Look::Cat, Vec3(side * 0.17f, 0.32f, 0.0f));
-    GameObject* tail = AddPart(scene, cat, "Tail", MeshShape::Cylinder, Vec3(0.15f, 0.9f, 0.15f),
-                               Look::Cat, Vec3(0.0f, 0.9f, 0.8f));
-    tail->transform().localRotation = Euler(Vec3(25.0f, 0.0f, 0.0f));
+    AddShapes(scene, cat, CatBody());
+    auto* gait = cat->AddComponent<CatGait>();
+    gait->legs = {CatLeg(scene, cat, -0.2f, -0.5f), CatLeg(scene, cat, 0.2f, -0.5f),
+                  CatLeg(scene, cat, -0.2f, 0.45f), CatLeg(scene, cat, 0.2f, 0.45f)};
+    gait->tail = CatTail(scene, cat);
     GameObject* target = PlaceAt(scene, nullptr, "CatTarget", st.data.catTarget, 0.0f);
     st.cat = cat->AddComponent<kedi>();
     st.cat->hedef = &target->transform();

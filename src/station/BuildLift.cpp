@@ -7,6 +7,7 @@
 // a little off the platform's centre; the stations sit beside its valves and clear of its body.
 
 #include <string>
+#include <vector>
 
 #include "core/PlayerController.h"
 #include "platform/physics/BoxCollider.h"
@@ -36,10 +37,11 @@ namespace {
 constexpr float kRaise = 4.0f;
 /// The air machine, in the platform's frame: on the car's right, level with its middle.
 const Vec3 kMachineAt{-6.2f, 0.0f, 0.0f};
-const Vec3 kMachineSize{1.2f, 1.6f, 1.2f};
 const Vec3 kMachineZone{3.0f, 2.0f, 3.0f};
-/// Where the hose leaves the machine, in the machine's frame.
-const Vec3 kOutlet{0.7f, 1.2f, 0.0f};
+/// Where the hose leaves the machine, in the machine's frame (on the ground, +x to the car).
+const Vec3 kOutlet{0.62f, 1.35f, 0.0f};
+/// The fan spins in its ring on top.
+constexpr float kFanHeight = 3.2f;
 /// The wheel stations by wheel number (right front, left front, right rear, left rear).
 const Vec3 kWheelsAt[4] = {
     {-3.8f, 0.0f, -3.3f}, {4.6f, 0.0f, -3.3f}, {-3.8f, 0.0f, 3.6f}, {4.6f, 0.0f, 3.6f}};
@@ -85,26 +87,66 @@ void BuildHandEnd(Scene& scene, Station& st) {
     st.lift.handEnd = scene.CreateObject("AirHoseEnd", inHand);
 }
 
-// The machine's body with its fan, the hose hanging on it, and the hose in use (hidden).
+// The air tower: a column on a plinth over its red tank, a white head with the cooling fan
+// spinning in its ring on top, the gauge on the face towards the car and a tyre sign under it.
+std::vector<PartShape> MachineShapes() {
+    const Vec3 side(0.0f, 0.0f, 90.0f);  // rings and discs turned to face +x
+    return {
+        {MeshShape::Box, Vec3(1.5f, 0.16f, 1.5f), Look::LiftPost, Vec3(0.0f, 0.08f, 0.0f)},
+        {MeshShape::Cylinder, Vec3(0.75f, 1.7f, 0.75f), Look::AirTank, Vec3(0.05f, 0.55f, 0.0f),
+         Vec3(90.0f, 0.0f, 0.0f)},
+        {MeshShape::RoundedBox, Vec3(0.9f, 2.5f, 0.8f), Look::AirMachine, Vec3(0.0f, 1.41f, 0.0f)},
+        {MeshShape::RoundedBox, Vec3(1.1f, 0.5f, 1.0f), Look::AirGauge, Vec3(0.0f, 2.9f, 0.0f)},
+        {MeshShape::Torus, Vec3(1.0f, 0.14f, 1.0f), Look::LiftPost, Vec3(0.0f, 3.2f, 0.0f)},
+        {MeshShape::Cylinder, Vec3(0.62f, 0.06f, 0.62f), Look::AirGauge, Vec3(0.47f, 2.2f, 0.0f),
+         side},
+        {MeshShape::Torus, Vec3(0.7f, 0.09f, 0.7f), Look::LiftPost, Vec3(0.48f, 2.2f, 0.0f), side},
+        {MeshShape::Box, Vec3(0.03f, 0.26f, 0.05f), Look::AirNeedle, Vec3(0.51f, 2.24f, 0.05f),
+         Vec3(35.0f, 0.0f, 0.0f)},
+        {MeshShape::Box, Vec3(0.12f, 0.12f, 0.3f), Look::LiftPost, Vec3(0.5f, 1.62f, 0.0f)},
+    };
+}
+
+// The hose coiled on its hook: three loops side by side.
+void AddCoil(Scene& scene, GameObject* coil) {
+    for (int k = 0; k < 3; ++k) {
+        const float f = static_cast<float>(k);
+        AddShape(scene, coil, MeshShape::Torus, Vec3(0.82f + 0.05f * f, 0.12f, 0.82f + 0.05f * f),
+                 Look::Hose, Vec3(0.07f * f, -0.03f * f, 0.0f))
+            ->rotation = Euler(Vec3(0.0f, 0.0f, 90.0f));
+    }
+}
+
+void AddTyreSign(Scene& scene, GameObject* body) {
+    GameObject* sign = scene.CreateObject("TyreSign", body);
+    sign->transform().localPosition = Vec3(0.57f, 2.9f, 0.0f);        // on the head's face
+    sign->transform().SetLocalEulerAngles(Vec3(0.0f, -90.0f, 0.0f));  // its face looks along +x
+    auto* sr = sign->AddComponent<SpriteRenderer>();
+    sr->sprite = "wheel";
+    sr->faceCamera = false;
+    sr->size = Vec2(0.42f);
+    sr->color = LookColor(Look::AirMachine);
+}
+
+// The machine with its fan, the hose hanging on it, and the hose in use (hidden).
 void BuildMachine(Scene& scene, Station& st, StationSlot& s) {
-    GameObject* body =
-        AddAreaPart(scene, s.area, "AirMachine", MeshShape::RoundedBox, kMachineSize,
-                    Look::AirMachine, kMachineAt + Vec3(0.0f, kMachineSize.y * 0.5f, 0.0f));
+    GameObject* body = AddAreaShapes(scene, s.area, "AirMachine", kMachineAt, MachineShapes());
     st.lift.machine = body;
-    GameObject* fan = AddPart(scene, body, "Fan", MeshShape::Box, Vec3(0.9f, 0.06f, 0.16f),
-                              Look::Nozzle, Vec3(0.0f, kMachineSize.y * 0.5f + 0.1f, 0.0f));
-    AddPart(scene, fan, "Blade", MeshShape::Box, Vec3(0.16f, 0.06f, 0.9f), Look::Nozzle,
-            Vec3(0.0f));
+    GameObject* fan = scene.CreateObject("Fan", body);
+    fan->transform().localPosition = Vec3(0.0f, kFanHeight, 0.0f);
+    AddShape(scene, fan, MeshShape::Box, Vec3(0.82f, 0.05f, 0.16f), Look::Nozzle);
+    AddShape(scene, fan, MeshShape::Box, Vec3(0.16f, 0.05f, 0.82f), Look::Nozzle);
+    AddShape(scene, fan, MeshShape::Cylinder, Vec3(0.2f, 0.1f, 0.2f), Look::AirNeedle);
     fan->AddComponent<SelfRotation>()->Speed = kFanSpeed;
-    const Vec3 outlet = kOutlet - Vec3(0.0f, kMachineSize.y * 0.5f, 0.0f);
-    // The coil on the machine's side, facing the car.
-    st.lift.hanging = AddPart(scene, body, "HoseHanging", MeshShape::Cylinder,
-                              Vec3(0.9f, 0.22f, 0.9f), Look::Hose, outlet);
-    st.lift.hanging->GetComponent<MeshRenderer>()->rotation = Euler(Vec3(0.0f, 0.0f, 90.0f));
+    AddTyreSign(scene, body);
+    // The coil on the machine's face, towards the car.
+    st.lift.hanging = scene.CreateObject("HoseHanging", body);
+    st.lift.hanging->transform().localPosition = kOutlet;
+    AddCoil(scene, st.lift.hanging);
     GameObject* fixed = scene.CreateObject("HoseOutlet", body);
-    fixed->transform().localPosition = outlet;
+    fixed->transform().localPosition = kOutlet;
     GameObject* cable = scene.CreateObject("AirHose", body, false);
-    cable->transform().localPosition = outlet;
+    cable->transform().localPosition = kOutlet;
     GameObject* mesh = scene.CreateObject("Cable", cable);  // child 0: stretched along its Y
     mesh->transform().localRotation = Euler(Vec3(90.0f, 0.0f, 0.0f));
     mesh->AddComponent<MeshRenderer>(MeshShape::Cylinder, Vec3(0.26f, kCableLength, 0.26f),

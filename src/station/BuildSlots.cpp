@@ -16,6 +16,7 @@
 #include "service/benzin.h"
 #include "station/AreaModel.h"
 #include "station/BuildHelpers.h"
+#include "station/LiftModel.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
 
@@ -150,18 +151,11 @@ void BuildCharger(Scene& scene, const SlotDef& def, StationSlot& out) {
     out.slot->kablosuzele = loose;
 }
 
-// Lift platform (cars drive onto it), its cage, and the lift zone filled in later.
+// The lift (cars drive onto its platform), its cage, and the lift zone filled in later.
 void BuildLift(Scene& scene, const SlotDef& def, StationSlot& out) {
-    AreaParts& a = out.area;
-    const Vec3 size = def.equipment.size;
-    out.equipment = AddAreaPart(scene, a, "Platform", MeshShape::Box, size, Look::Lift,
-                                Vec3(0.0f, size.y * 0.5f, 0.0f));
-    GameObject* cage = scene.CreateObject("Cage", out.equipment, false);
-    out.cage = cage;
-    cage->AddComponent<MeshRenderer>(MeshShape::Box, Vec3(size.x + 0.6f, 4.0f, size.z + 0.6f),
-                                     LookMaterial(scene, Look::LiftCage), Vec3(0.0f, 2.0f, 0.0f));
-    AddPart(scene, a.lights, "Lamp", MeshShape::Sphere, Vec3(0.5f), Look::Lift,
-            Vec3(size.x * 0.5f + 1.0f, 4.0f, 0.0f));
+    const LiftModel lift = MakeLiftModel(scene, out.area, def.equipment.size.y);
+    out.equipment = lift.platform;
+    out.cage = lift.cage;
     GameObject* zone = PlaceBox(scene, out.root, def.interact, false);
     AddTrigger(zone, def.interact.size, Vec3(0.0f, def.interact.size.y * 0.5f, 0.0f));
     AddShape(scene, zone, MeshShape::Cylinder,

@@ -2,6 +2,7 @@
 // its pad, progress square, price label (child 2), title and camera point (child 4), and the
 // areas they open; and the workers, who join the station with their areas.
 
+#include <array>
 #include <string>
 
 #include "cars/BenzinlikAc.h"
@@ -20,10 +21,13 @@
 #include "service/aiscript.h"
 #include "service/benzin.h"
 #include "station/AreaModel.h"
+#include "station/BuildFigure.h"
 #include "station/BuildHelpers.h"
 #include "station/PadGlow.h"
+#include "station/SleepPose.h"
 #include "station/Station.h"
 #include "station/StationParts.h"
+#include "station/WalkCycle.h"
 
 namespace fc::station {
 
@@ -49,6 +53,8 @@ constexpr float kWorkerRadius = 0.4f;
 constexpr float kWorkerBodyRadius = 0.55f;
 constexpr float kWorkerHeight = 1.8f;
 constexpr float kWorkerSpeed = 6.0f;
+// Over the head of a worker sitting asleep.
+const Vec3 kSleepBubbleAt{0.0f, 1.9f, 0.0f};
 
 WorldLabel* ZoneLabel(Scene& scene, GameObject* zone, const std::string& name, const Vec3& local,
                       float size, const Color& c) {
@@ -109,6 +115,23 @@ void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
         {padObj, post, z.price->gameObject(), z.title->gameObject()}, z.price, z.cameraPoint};
 }
 
+// The bubble over a sleeping worker: three letters "Z" that float up in turn. The bubble is
+// turned to face the camera, whose view is its +z; the letters read from their -z side, so they
+// stand turned round under it.
+std::array<WorldLabel*, 3> BuildSleepBubble(Scene& scene, GameObject* worker) {
+    GameObject* bubble = scene.CreateObject("SleepBubble", worker, false);  // child 1
+    bubble->transform().localPosition = kSleepBubbleAt;
+    GameObject* letters = scene.CreateObject("Letters", bubble);
+    letters->transform().SetLocalEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
+    std::array<WorldLabel*, 3> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i] = ZoneLabel(scene, letters, "Z", Vec3(0.0f), SleepPose::kLetterSize,
+                           LookColor(Look::SleepLetter));
+        out[i]->text = "Z";
+    }
+    return out;
+}
+
 // The worker stands in its area's "Opened" part, under an area frame at the world's origin, so
 // that its local x and z are its world x and z (its idle timer compares them exactly with its
 // waiting spots'). Children: 0 the figure, 1 the sleep bubble, then the nozzle in hand and the
@@ -116,10 +139,11 @@ void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
 GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {
     GameObject* worker = scene.CreateObject(def.name, area.opened);
     worker->transform().SetPosition(def.position);
-    GameObject* figure = AddPart(scene, worker, "Figure", MeshShape::Capsule,
-                                 Vec3(0.9f, 1.8f, 0.7f), Look::Worker, Vec3(0.0f, 0.9f, 0.0f));
-    AddPart(scene, worker, "SleepBubble", MeshShape::Sphere, Vec3(0.8f), Look::MoodSad,
-            Vec3(0.0f, 2.8f, 0.0f), false);  // child 1
+    // Overalls in one colour and a cap unlike the attendant's tell them apart at a glance.
+    const FigureParts figure =
+        AddFigure(scene, worker, nullptr,
+                  {Look::Worker, Look::Worker, Look::WorkerCap, Look::WorkerStripe});  // child 0
+    const std::array<WorldLabel*, 3> letters = BuildSleepBubble(scene, worker);
     GameObject* hand = scene.CreateObject("NozzleInHand", worker, false);
     hand->transform().localPosition = Vec3(0.35f, 1.0f, 0.3f);
     AddShape(scene, hand, MeshShape::Box, Vec3(0.2f, 0.2f, 0.5f), Look::Nozzle);
@@ -144,8 +168,13 @@ GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {
     ai->pompa = holder;
     ai->pompaci = def.role == "pompaci";
     ai->yikamaci = def.role == "yikamaci";
-    ai->anim = figure->AddComponent<Animator>();
+    ai->anim = figure.root->AddComponent<Animator>();
     ai->anim->defaultState = "Idle";
+    figure.cycle->animator = ai->anim;
+    auto* pose = figure.root->AddComponent<SleepPose>();  // after the walk cycle
+    pose->worker = ai;
+    pose->figure = figure;
+    pose->letters = letters;
     return worker;
 }
 

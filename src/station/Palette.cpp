@@ -52,7 +52,7 @@ LookEntry Entry(Look look) {
         case Look::Lift:
             return {"Station.Lift", {0.96f, 0.62f, 0.10f, 1.0f}};
         case Look::LiftCage:
-            return {"Station.LiftCage", {0.95f, 0.85f, 0.20f, 0.6f}};
+            return {"Station.LiftCage", {0.98f, 0.82f, 0.12f, 1.0f}};
         case Look::AirMachine:
             return {"Station.AirMachine", {0.20f, 0.45f, 0.85f, 1.0f}};
         case Look::WashTunnel:
@@ -84,10 +84,34 @@ LookEntry Entry(Look look) {
             return {"Station.Attendant", {0.55f, 0.25f, 0.80f, 1.0f}};
         case Look::AttendantCap:
             return {"Station.AttendantCap", {0.98f, 0.85f, 0.20f, 1.0f}};
+        // Workers wear teal overalls and an orange cap: no purple, no yellow, so none is
+        // mistaken for the attendant.
         case Look::Worker:
-            return {"Station.Worker", {0.20f, 0.35f, 0.75f, 1.0f}};
+            return {"Station.Worker", {0.08f, 0.60f, 0.52f, 1.0f}};
+        case Look::WorkerCap:
+            return {"Station.WorkerCap", {0.98f, 0.45f, 0.10f, 1.0f}};
+        case Look::WorkerStripe:
+            return {"Station.WorkerStripe", {0.98f, 0.45f, 0.10f, 1.0f}};
+        case Look::SleepLetter:
+            return {"Station.SleepLetter", {0.86f, 0.94f, 1.0f, 1.0f}};
+        case Look::LiftPost:
+            return {"Station.LiftPost", {0.28f, 0.33f, 0.42f, 1.0f}};
+        case Look::LiftRunway:
+            return {"Station.LiftRunway", {0.42f, 0.45f, 0.50f, 1.0f}};
+        case Look::AirGauge:
+            return {"Station.AirGauge", {0.97f, 0.97f, 0.95f, 1.0f}};
+        case Look::AirNeedle:
+            return {"Station.AirNeedle", {0.90f, 0.12f, 0.10f, 1.0f}};
+        case Look::AirTank:
+            return {"Station.AirTank", {0.88f, 0.18f, 0.14f, 1.0f}};
         case Look::Cat:
-            return {"Station.Cat", {0.90f, 0.55f, 0.20f, 1.0f}};
+            return {"Station.Cat", {0.93f, 0.56f, 0.20f, 1.0f}};
+        case Look::CatPale:
+            return {"Station.CatPale", {0.99f, 0.90f, 0.76f, 1.0f}};
+        case Look::CatStripe:
+            return {"Station.CatStripe", {0.70f, 0.34f, 0.10f, 1.0f}};
+        case Look::CatFace:
+            return {"Station.CatFace", {0.15f, 0.10f, 0.10f, 1.0f}};
         case Look::CashDesk:
             return {"Station.CashDesk", {0.20f, 0.75f, 0.30f, 1.0f}};
         // The faces carry their own colours.
@@ -129,10 +153,15 @@ bool LookIsScenery(Look look) {
         case Look::WashTunnel:
         case Look::WashRoof:
         case Look::LiftCage:
+        case Look::LiftPost:
             return true;
         default:
             return false;
     }
+}
+
+Color LookColor(Look look) {
+    return Entry(look).color;
 }
 
 Material* LookMaterial(Scene& scene, Look look) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/base/Color.h"
+
 namespace fc {
 
 class Material;
@@ -45,7 +47,18 @@ enum class Look {
     Attendant,
     AttendantCap,
     Worker,
+    WorkerCap,
+    WorkerStripe,
+    SleepLetter,
+    LiftPost,
+    LiftRunway,
+    AirGauge,
+    AirNeedle,
+    AirTank,
     Cat,
+    CatPale,
+    CatStripe,
+    CatFace,
     CashDesk,
     MoodSad,
     MoodAngry,
@@ -63,6 +76,9 @@ enum class Look {
 /// Scenery the attendant walks under or behind (roofs, pillars, walls): it fades while it
 /// hides the attendant.
 bool LookIsScenery(Look look);
+
+/// The colour of a look (for what is drawn without its material, such as labels).
+Color LookColor(Look look);
 
 /// The material of a look in this scene (created on first use).
 Material* LookMaterial(Scene& scene, Look look);

@@ -7,8 +7,10 @@
 namespace fc {
 
 /// Unit shapes, centred on the origin and filling a 1 x 1 x 1 box (the plane lies flat in XZ,
-/// the cylinder, cone and capsule stand along Y, the wedge slopes down towards +Z).
-enum class MeshShape { Box, Cylinder, Cone, Wedge, Sphere, RoundedBox, Capsule, Plane };
+/// the cylinder, cone and capsule stand along Y, the wedge slopes down towards +Z; the torus, a
+/// ring lying flat in XZ, has a tube as thick as the box is high, so a ring keeps a round tube
+/// at any size: hose coils, tyres, gauge rims).
+enum class MeshShape { Box, Cylinder, Cone, Wedge, Sphere, RoundedBox, Capsule, Plane, Torus };
 
 class MeshRenderer : public Renderer {
 public:

@@ -132,6 +132,28 @@ void ChamferBox(Builder& b, const Vec3& h, float r) {
     }
 }
 
+// A ring of outer radius `outer` round Y whose round tube has radius `tube`; each triangle is
+// turned away from the tube's centre line (the ring is not convex about its centre).
+void Torus(Builder& b, float outer, float tube) {
+    const int around = kRoundSegments, across = kRoundSegments / 2;
+    const float mid = std::max(outer - tube, 0.0f);
+    auto at = [&](int i, int j) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / around;
+        const float t = 2.0f * kPi * static_cast<float>(j) / across;
+        const float r = mid + tube * std::cos(t);
+        return Vec3(r * std::cos(a), tube * std::sin(t), r * std::sin(a));
+    };
+    for (int i = 0; i < around; ++i) {
+        const float a = 2.0f * kPi * (static_cast<float>(i) + 0.5f) / around;
+        const Vec3 centre(mid * std::cos(a), 0.0f, mid * std::sin(a));
+        for (int j = 0; j < across; ++j) {
+            const Vec3 p0 = at(i, j), p1 = at(i + 1, j), p2 = at(i + 1, j + 1), p3 = at(i, j + 1);
+            b.Tri(p0, p1, p2, (p0 + p1 + p2) / 3.0f - centre);
+            b.Tri(p0, p2, p3, (p0 + p2 + p3) / 3.0f - centre);
+        }
+    }
+}
+
 void Plane(Builder& b) {
     const Vec3 up(0, 1, 0);
     b.Tri({-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, up);
@@ -156,7 +178,8 @@ ShapeGeometry Stretched(ShapeGeometry g, const Vec3& by) {
 }  // namespace
 
 bool ShapeKeepsProportions(MeshShape shape) {
-    return shape == MeshShape::Capsule || shape == MeshShape::RoundedBox;
+    return shape == MeshShape::Capsule || shape == MeshShape::RoundedBox ||
+           shape == MeshShape::Torus;
 }
 
 ShapeGeometry BuildShape(MeshShape shape, const Vec3& size) {
@@ -192,6 +215,15 @@ ShapeGeometry BuildShape(MeshShape shape, const Vec3& size) {
         case MeshShape::Plane:
             Plane(b);
             break;
+        case MeshShape::Torus: {
+            // Round in the narrower of x and z, like the capsule; the other is stretched.
+            const float outer = 0.5f * std::min(std::abs(size.x), std::abs(size.z));
+            const float tube = std::min(0.5f * std::abs(size.y), outer * 0.5f);
+            Torus(b, outer, tube);
+            const float safe = std::max(outer, 1e-6f);
+            return Stretched(std::move(b.out), {std::abs(size.x) * 0.5f / safe, 1.0f,
+                                                std::abs(size.z) * 0.5f / safe});
+        }
     }
     return std::move(b.out);
 }
