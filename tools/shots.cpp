@@ -81,6 +81,7 @@ struct Shot {
     std::function<bool(fc::Station&)> ready;
     std::function<void(fc::Station&)> before;
     double settle = 0.0;  // seconds played after `ready` or `before`
+    bool pilotAfterReady = true;  // false: the autopilot stops once `ready` says so
 };
 
 int Render(const Shot& shot, const std::string& path, int width, int height,
@@ -115,6 +116,7 @@ int Render(const Shot& shot, const std::string& path, int width, int height,
         loop.Frame(game.scene(), 1.0f / 60.0f, false);
         if (shot.ready && shot.ready(game.station())) break;
     }
+    if (!shot.pilotAfterReady) pilot.reset();
     if (shot.before) shot.before(game.station());
     const int settle = static_cast<int>((shot.before ? 0.5 : shot.settle) * 60.0);
     for (int i = 0; i < settle; ++i) {
@@ -225,7 +227,13 @@ int main(int argc, char** argv) {
     wash.seconds = 240;
     wash.ready = [](fc::Station& st) {
         const fc::Animator* m = st.wash.machine;
-        return m && m->currentState() == fc::WashButton::kRunState && m->stateTime() > 4.0f;
+        return m && m->currentState() == fc::WashButton::kRunState && m->stateTime() > 0.25f;
+    };
+    // The attendant steps back south of the bay, so that the camera looks into it.
+    wash.pilotAfterReady = false;
+    wash.before = [](fc::Station& st) {
+        const fc::Vec3 bay = st.wash.bay->transform().position();
+        st.attendant.root->transform().SetPosition(bay + fc::Vec3(-4.0f, 0.0f, -13.0f));
     };
     shots.push_back(wash);
     // The lift raised with its car, the attendant on the tyre job.

@@ -54,7 +54,7 @@ constexpr float kWorkerBodyRadius = 0.55f;
 constexpr float kWorkerHeight = 1.8f;
 constexpr float kWorkerSpeed = 6.0f;
 // Over the head of a worker sitting asleep.
-const Vec3 kSleepBubbleAt{0.0f, 1.9f, 0.0f};
+const Vec3 kSleepBubbleAt{0.0f, 1.7f, 0.0f};
 
 WorldLabel* ZoneLabel(Scene& scene, GameObject* zone, const std::string& name, const Vec3& local,
                       float size, const Color& c) {
@@ -115,21 +115,38 @@ void BuildZoneChildren(Scene& scene, const ZoneDef& def, StationZone& z) {
         {padObj, post, z.price->gameObject(), z.title->gameObject()}, z.price, z.cameraPoint};
 }
 
-// The bubble over a sleeping worker: three letters "Z" that float up in turn. The bubble is
-// turned to face the camera, whose view is its +z; the letters read from their -z side, so they
-// stand turned round under it.
-std::array<WorldLabel*, 3> BuildSleepBubble(Scene& scene, GameObject* worker) {
+// One letter "Z" in the bubble's plane, facing the camera (+z, whose right is the bubble's -x):
+// two bars and the stroke from top right to bottom left, flat and bright over a dark copy.
+void AddLetterZ(Scene& scene, GameObject* letter) {
+    for (const bool shadow : {true, false}) {
+        const float grow = shadow ? 0.08f : 0.0f;
+        const float z = shadow ? -0.05f : 0.0f;
+        const Look look = shadow ? Look::SleepShadow : Look::SleepLetter;
+        const Vec3 bar(0.6f + grow, 0.14f + grow, 0.05f);
+        const PartShape parts[] = {
+            {MeshShape::Box, bar, look, Vec3(0.0f, 0.28f, z)},
+            {MeshShape::Box, bar, look, Vec3(0.0f, -0.28f, z)},
+            {MeshShape::Box, Vec3(0.66f + grow, 0.14f + grow, 0.05f), look, Vec3(0.0f, 0.0f, z),
+             Vec3(0.0f, 0.0f, -42.0f)},
+        };
+        for (const PartShape& p : parts) {
+            MeshRenderer* r = AddShape(scene, letter, p.shape, p.size, p.look, p.offset);
+            r->rotation = Euler(p.turn);
+            r->lit = false;
+            r->castShadows = false;
+        }
+    }
+}
+
+// The bubble over a sleeping worker: three letters "Z" that float up in turn. The sleeping
+// worker's script turns the bubble to face the camera.
+void BuildSleepBubble(Scene& scene, GameObject* worker, SleepPose& pose) {
     GameObject* bubble = scene.CreateObject("SleepBubble", worker, false);  // child 1
     bubble->transform().localPosition = kSleepBubbleAt;
-    GameObject* letters = scene.CreateObject("Letters", bubble);
-    letters->transform().SetLocalEulerAngles(Vec3(0.0f, 180.0f, 0.0f));
-    std::array<WorldLabel*, 3> out{};
-    for (size_t i = 0; i < out.size(); ++i) {
-        out[i] = ZoneLabel(scene, letters, "Z", Vec3(0.0f), SleepPose::kLetterSize,
-                           LookColor(Look::SleepLetter));
-        out[i]->text = "Z";
+    for (GameObject*& letter : pose.letters) {
+        letter = scene.CreateObject("Z", bubble);
+        AddLetterZ(scene, letter);
     }
-    return out;
 }
 
 // The worker stands in its area's "Opened" part, under an area frame at the world's origin, so
@@ -143,7 +160,8 @@ GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {
     const FigureParts figure =
         AddFigure(scene, worker, nullptr,
                   {Look::Worker, Look::Worker, Look::WorkerCap, Look::WorkerStripe});  // child 0
-    const std::array<WorldLabel*, 3> letters = BuildSleepBubble(scene, worker);
+    auto* pose = figure.root->AddComponent<SleepPose>();  // after the walk cycle
+    BuildSleepBubble(scene, worker, *pose);
     GameObject* hand = scene.CreateObject("NozzleInHand", worker, false);
     hand->transform().localPosition = Vec3(0.35f, 1.0f, 0.3f);
     AddShape(scene, hand, MeshShape::Box, Vec3(0.2f, 0.2f, 0.5f), Look::Nozzle);
@@ -171,10 +189,8 @@ GameObject* BuildWorker(Scene& scene, const WorkerDef& def, AreaParts& area) {
     ai->anim = figure.root->AddComponent<Animator>();
     ai->anim->defaultState = "Idle";
     figure.cycle->animator = ai->anim;
-    auto* pose = figure.root->AddComponent<SleepPose>();  // after the walk cycle
     pose->worker = ai;
     pose->figure = figure;
-    pose->letters = letters;
     return worker;
 }
 

@@ -17,11 +17,11 @@ constexpr float kCarZ = -0.15f;
 constexpr float kTrack = 1.9f;
 // Runways under the wheels.
 constexpr float kRunwayWidth = 1.5f;
-constexpr float kRunwayLength = 10.0f;
+constexpr float kRunwayLength = 12.4f;
 constexpr float kRunwayDepth = 0.32f;
 // Posts at the corners, clear of the wheel stations beside the wheels.
 constexpr float kPostX = 3.5f;
-constexpr float kPostZ = 5.6f;
+constexpr float kPostZ = 6.0f;
 constexpr float kPostSide = 0.6f;
 constexpr float kPostHeight = 5.6f;
 // The railing's height over the runways.
@@ -66,10 +66,11 @@ std::vector<PartShape> Platform(float top) {
         out.push_back({MeshShape::Box, Vec3(kRunwayWidth, 0.3f, 0.35f), Look::Lift,
                        Vec3(x, top + 0.15f, kCarZ - kRunwayLength * 0.5f + 0.2f)});
     }
-    // Cross beams from post to post carry the runways.
+    // Cross beams from post to post carry the runways' ends.
+    constexpr float kBeam = 0.5f;
     for (float sz : {-1.0f, 1.0f})
-        out.push_back({MeshShape::Box, Vec3(2.0f * kPostX + kPostSide, 0.55f, 0.6f), Look::Lift,
-                       Vec3(kCarX, y - 0.1f, kCarZ + sz * kPostZ)});
+        out.push_back({MeshShape::Box, Vec3(2.0f * kPostX + kPostSide, kBeam, 0.6f), Look::Lift,
+                       Vec3(kCarX, top - kRunwayDepth - kBeam * 0.5f, kCarZ + sz * kPostZ)});
     return out;
 }
 

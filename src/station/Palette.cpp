@@ -93,7 +93,9 @@ LookEntry Entry(Look look) {
         case Look::WorkerStripe:
             return {"Station.WorkerStripe", {0.98f, 0.45f, 0.10f, 1.0f}};
         case Look::SleepLetter:
-            return {"Station.SleepLetter", {0.86f, 0.94f, 1.0f, 1.0f}};
+            return {"Station.SleepLetter", {1.0f, 1.0f, 1.0f, 1.0f}};
+        case Look::SleepShadow:
+            return {"Station.SleepShadow", {0.10f, 0.16f, 0.34f, 1.0f}};
         case Look::LiftPost:
             return {"Station.LiftPost", {0.28f, 0.33f, 0.42f, 1.0f}};
         case Look::LiftRunway:

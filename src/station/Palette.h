@@ -50,6 +50,7 @@ enum class Look {
     WorkerCap,
     WorkerStripe,
     SleepLetter,
+    SleepShadow,
     LiftPost,
     LiftRunway,
     AirGauge,

@@ -5,24 +5,17 @@
 
 #include "platform/base/Trig.h"
 #include "platform/scene/GameObject.h"
-#include "platform/widgets/TextLabel.h"
+#include "platform/render/Renderer.h"
 #include "service/aiscript.h"
+#include "station/WalkCycle.h"
 
 namespace fc {
 namespace {
 
 constexpr float kTwoPi = 6.28318531f;
 
-float PitchOf(const GameObject* pivot) {
-    const float a = pivot->transform().localEulerAngles().x;
-    return a > 180.0f ? a - 360.0f : a;  // read back as 0..360
-}
-
-// Blends the pivot's pitch (as the walk cycle left it) towards `asleep`.
-void BendTo(GameObject* pivot, float asleep, float amount) {
-    if (!pivot) return;
-    const float now = PitchOf(pivot);
-    pivot->transform().SetLocalEulerAngles(Vec3(now + (asleep - now) * amount, 0.0f, 0.0f));
+float Blend(float walking, float asleep, float w) {
+    return walking + (asleep - walking) * w;
 }
 
 }  // namespace
@@ -39,35 +32,37 @@ void SleepPose::Update(float dt) {
 }
 
 void SleepPose::Bend() {
-    // Smooth in and out of the seat rather than a linear slide.
+    // Smooth in and out of the seat rather than a linear slide, from the pose the walk cycle
+    // gives now (at rest while the worker stands).
     const float w = amount_ * amount_ * (3.0f - 2.0f * amount_);
-    for (GameObject* leg : figure.legs)
-        BendTo(leg, kLegs, w);
-    for (GameObject* arm : figure.arms)
-        BendTo(arm, kArms, w);
-    const float breath = kBreath * Sin(clock_ * kBreathsPerSecond * kTwoPi);
-    if (figure.waist)
-        figure.waist->transform().SetLocalEulerAngles(Vec3((kSlump + breath) * w, 0.0f, 0.0f));
-    if (figure.neck) figure.neck->transform().SetLocalEulerAngles(Vec3(kNod * w, 0.0f, 0.0f));
-    if (figure.root) {
-        float& y = figure.root->transform().localPosition.y;
-        y += (-kSitDrop - y) * w;
+    const WalkCycle* walk = figure.cycle;
+    for (int side = 0; side < 2; ++side) {
+        const size_t i = static_cast<size_t>(side);
+        WalkCycle::SetPitch(figure.legs[i], Blend(walk ? walk->legAngle(side) : 0.0f, kLegs, w));
+        WalkCycle::SetPitch(figure.arms[i], Blend(walk ? walk->armAngle(side) : 0.0f, kArms, w));
     }
+    const float breath = kBreath * Sin(clock_ * kBreathsPerSecond * kTwoPi);
+    WalkCycle::SetPitch(figure.waist, (kSlump + breath) * w);
+    WalkCycle::SetPitch(figure.neck, kNod * w);
+    if (figure.root)
+        figure.root->transform().localPosition.y = Blend(walk ? walk->bob() : 0.0f, -kSitDrop, w);
 }
 
 void SleepPose::FloatLetters() {
-    // Each letter rises and fades out in turn, a third of a rise behind the one before.
+    // Each letter rises, drifting aside, and fades out in turn, a third of a rise behind the
+    // one before; small near the head, larger above.
     for (size_t i = 0; i < letters.size(); ++i) {
-        WorldLabel* l = letters[i];
-        if (!l) continue;
+        GameObject* letter = letters[i];
+        if (!letter) continue;
         const float lag = static_cast<float>(i) / static_cast<float>(letters.size());
         const float t = std::fmod(clock_ / kLetterSeconds + 1.0f - lag, 1.0f);
-        GameObject* obj = l->gameObject();
-        obj->transform().localPosition.y = kLetterRise * t;
-        obj->transform().localPosition.x = 0.35f * Sin(t * kTwoPi * 0.5f);
-        l->fontSize = kLetterSize * (0.6f + 0.6f * t);  // small near the head, larger above
+        Transform& tr = letter->transform();
+        tr.localPosition = Vec3(kLetterDrift * t, kLetterRise * t, 0.0f);
+        tr.localScale = Vec3(kLetterSize * (0.6f + 0.6f * t));
         // In quickly, out slowly at the top.
-        l->color.a = std::min(1.0f, t * 6.0f) * (1.0f - t * t);
+        const float alpha = std::min(1.0f, t * 6.0f) * (1.0f - t * t);
+        for (const auto& c : letter->components())
+            if (auto* r = dynamic_cast<Renderer*>(c.get())) r->color.a = alpha;
     }
 }
 

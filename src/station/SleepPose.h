@@ -4,7 +4,7 @@
 /// woken, it stands up again. Only the figure moves, never the worker's body or colliders, and
 /// the worker's state is only read.
 ///
-/// Sits on the figure after its walk cycle, so it bends the pose the cycle has just set.
+/// Sits on the figure after its walk cycle and blends from the pose the cycle gives.
 
 #include <array>
 
@@ -13,7 +13,7 @@
 
 namespace fc {
 
-class WorldLabel;
+class GameObject;
 class aiscript;
 
 class SleepPose : public Behaviour {
@@ -32,17 +32,20 @@ public:
     /// Sitting down and getting up take about this long.
     static constexpr float kSettleSeconds = 0.35f;
     /// One letter's rise from the bubble's foot, and the seconds it takes.
-    static constexpr float kLetterRise = 1.1f;
-    static constexpr float kLetterSeconds = 2.1f;
-    /// Height of a letter halfway up, in world units.
-    static constexpr float kLetterSize = 0.9f;
+    static constexpr float kLetterRise = 2.0f;
+    static constexpr float kLetterSeconds = 2.7f;
+    /// How far aside a letter drifts over its rise (to the camera's right).
+    static constexpr float kLetterDrift = -1.2f;
+    /// Scale of a letter halfway up (the letter is built about 0.7 high).
+    static constexpr float kLetterSize = 1.4f;
 
     /// The worker whose `uyudu` is read.
     const aiscript* worker = nullptr;
     /// The figure's pivots.
     FigureParts figure;
-    /// The floating letters of the sleep bubble, lowest first.
-    std::array<WorldLabel*, 3> letters{};
+    /// The floating letters of the sleep bubble (objects whose shapes draw a "Z"), lowest
+    /// first; none is fine.
+    std::array<GameObject*, 3> letters{};
 
     void Update(float dt) override;
 

@@ -8,8 +8,8 @@ namespace fc {
 
 /// Unit shapes, centred on the origin and filling a 1 x 1 x 1 box (the plane lies flat in XZ,
 /// the cylinder, cone and capsule stand along Y, the wedge slopes down towards +Z; the torus, a
-/// ring lying flat in XZ, has a tube as thick as the box is high, so a ring keeps a round tube
-/// at any size: hose coils, tyres, gauge rims).
+/// ring lying flat in XZ, has a round tube as thick as the box is high (at most 0.4 of its
+/// radius, so a hole stays) at any size: hose coils, tyres, gauge rims).
 enum class MeshShape { Box, Cylinder, Cone, Wedge, Sphere, RoundedBox, Capsule, Plane, Torus };
 
 class MeshRenderer : public Renderer {

@@ -7,6 +7,8 @@ namespace fc {
 namespace {
 
 constexpr int kRoundSegments = 16;
+// The tube of the torus is at most this share of its outer radius, so the ring keeps a hole.
+constexpr float kTorusThickest = 0.4f;
 
 // Every shape is convex around its centre (the plane faces up), so each triangle is turned to
 // face away from the centre and no winding needs to be spelled out below.
@@ -218,7 +220,7 @@ ShapeGeometry BuildShape(MeshShape shape, const Vec3& size) {
         case MeshShape::Torus: {
             // Round in the narrower of x and z, like the capsule; the other is stretched.
             const float outer = 0.5f * std::min(std::abs(size.x), std::abs(size.z));
-            const float tube = std::min(0.5f * std::abs(size.y), outer * 0.5f);
+            const float tube = std::min(0.5f * std::abs(size.y), outer * kTorusThickest);
             Torus(b, outer, tube);
             const float safe = std::max(outer, 1e-6f);
             return Stretched(std::move(b.out), {std::abs(size.x) * 0.5f / safe, 1.0f,
