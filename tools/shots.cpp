@@ -3,8 +3,8 @@
 //   forecourt_shots OUT_DIR PREFIX [WIDTH HEIGHT]
 //
 // writes PREFIX-start.png, -busy, -zone, -penalty-arabic, -behind-shop, -zone-opened,
-// -coins-flying, -wash-run, -lift, -settings and -worker-asleep (or only the one named after
-// the size).
+// -coins-flying, -wash-run, -lift, -settings, -worker-asleep, -air-machine, -workers and -cat
+// (or only the one named after the size).
 // The busy bay and the zone being bought are played by the autopilot through the joystick.
 
 #include <cstdio>
@@ -80,7 +80,7 @@ struct Shot {
     // Stops early (and captures) when it says so after a frame.
     std::function<bool(fc::Station&)> ready;
     std::function<void(fc::Station&)> before;
-    double settle = 0.0;  // seconds played after `ready` or `before`
+    double settle = 0.0;          // seconds played after `ready` or `before`
     bool pilotAfterReady = true;  // false: the autopilot stops once `ready` says so
 };
 
@@ -279,6 +279,18 @@ int main(int argc, char** argv) {
         st.attendant.root->transform().SetPosition(at + fc::Vec3(1.0f, 0.0f, -4.0f));
     };
     shots.push_back(air);
+    // A pump worker on its way with a nozzle, the attendant beside it: two uniforms, told
+    // apart at a glance.
+    Shot workers;
+    workers.name = "workers";
+    workers.level = 6;
+    workers.seconds = 120;
+    workers.ready = [](fc::Station& st) { return st.workers.front().ai->pompaa != nullptr; };
+    workers.before = [](fc::Station& st) {
+        const fc::Vec3 p = st.workers.front().root->transform().position();
+        st.attendant.root->transform().SetPosition(p + fc::Vec3(-3.0f, 0.0f, -3.0f));
+    };
+    shots.push_back(workers);
     // The station cat on its walk, the attendant beside its path.
     Shot cat;
     cat.name = "cat";

@@ -78,7 +78,7 @@ std::vector<PartShape> CatBody() {
 GameObject* CatLeg(Scene& scene, GameObject* cat, float x, float z) {
     GameObject* hip = scene.CreateObject("Leg", cat);
     hip->transform().localPosition = Vec3(x, 0.62f, z);
-    AddShape(scene, hip, MeshShape::Cylinder, Vec3(0.17f, 0.56f, 0.17f), Look::Cat,
+    AddShape(scene, hip, MeshShape::Cylinder, Vec3(0.21f, 0.56f, 0.21f), Look::Cat,
              Vec3(0.0f, -0.3f, 0.0f));
     AddShape(scene, hip, MeshShape::Sphere, Vec3(0.2f, 0.12f, 0.24f), Look::CatPale,
              Vec3(0.0f, -0.57f, -0.03f));

@@ -112,7 +112,7 @@ void AddCoil(Scene& scene, GameObject* coil) {
     for (int k = 0; k < 3; ++k) {
         const float f = static_cast<float>(k);
         AddShape(scene, coil, MeshShape::Torus, Vec3(0.82f + 0.05f * f, 0.12f, 0.82f + 0.05f * f),
-                 Look::Hose, Vec3(0.07f * f, -0.03f * f, 0.0f))
+                 Look::Hose, Vec3(0.1f * f, -0.04f * f, 0.0f))
             ->rotation = Euler(Vec3(0.0f, 0.0f, 90.0f));
     }
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/base/Trig.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
 #include "service/aiscript.h"
 #include "station/WalkCycle.h"
 
