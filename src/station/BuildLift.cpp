@@ -119,7 +119,7 @@ void AddCoil(Scene& scene, GameObject* coil) {
 
 void AddTyreSign(Scene& scene, GameObject* body) {
     GameObject* sign = scene.CreateObject("TyreSign", body);
-    sign->transform().localPosition = Vec3(0.57f, 2.9f, 0.0f);        // on the head's face
+    sign->transform().localPosition = Vec3(0.58f, 2.9f, 0.0f);        // just before the head's face
     sign->transform().SetLocalEulerAngles(Vec3(0.0f, -90.0f, 0.0f));  // its face looks along +x
     auto* sr = sign->AddComponent<SpriteRenderer>();
     sr->sprite = "wheel";

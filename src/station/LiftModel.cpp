@@ -66,10 +66,12 @@ std::vector<PartShape> Platform(float top) {
         out.push_back({MeshShape::Box, Vec3(kRunwayWidth, 0.3f, 0.35f), Look::Lift,
                        Vec3(x, top + 0.15f, kCarZ - kRunwayLength * 0.5f + 0.2f)});
     }
-    // Cross beams from post to post carry the runways' ends.
+    // Cross beams from post to post carry the runways' ends; they end inside the posts and are
+    // a little thinner, so no face of theirs lies in a post's face (z-fighting).
     constexpr float kBeam = 0.5f;
+    const float inset = kPostSide - 0.1f;
     for (float sz : {-1.0f, 1.0f})
-        out.push_back({MeshShape::Box, Vec3(2.0f * kPostX + kPostSide, kBeam, 0.6f), Look::Lift,
+        out.push_back({MeshShape::Box, Vec3(2.0f * kPostX + inset, kBeam, inset), Look::Lift,
                        Vec3(kCarX, top - kRunwayDepth - kBeam * 0.5f, kCarZ + sz * kPostZ)});
     return out;
 }
