@@ -1,5 +1,7 @@
 #include "service/aiscript.h"
 
+#include <cstring>
+
 #include "platform/nav/NavAgent.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Animator.h"
@@ -20,6 +22,16 @@ constexpr const char* kPlayerTag = "Player";
 bool SameSpot(const Vec3& a, const Vec3& b) {
     // The agent ends exactly on its destination, so an exact match means standing there.
     return a.x == b.x && a.z == b.z;
+}
+
+// Asked every frame for where it already walks, an agent would sample the mesh again and change
+// nothing; that call is spared. Bit for bit, so that even a zero's sign is kept as it was.
+void SendTo(NavAgent& agent, const Vec3& target) {
+    const Vec3& d = agent.destination();
+    if (agent.hasPath() && !agent.unreachable() && d == target &&
+        std::memcmp(&d, &target, sizeof(Vec3)) == 0)
+        return;
+    agent.SetDestination(target);
 }
 
 }  // namespace
@@ -59,7 +71,7 @@ void aiscript::Idle(float dt) {
             }
         }
     } else if (waitingArea && agent) {
-        agent->SetDestination(waitingArea->position());
+        SendTo(*agent, waitingArea->position());
     }
     sectigi = GetActiveTarget();
 }
@@ -72,7 +84,7 @@ void aiscript::HeadToTarget() {
         beklemealanisecti = false;
         return;
     }
-    if (agent) agent->SetDestination(sectigi->position());
+    if (agent) SendTo(*agent, sectigi->position());
     secti = true;
 }
 
