@@ -108,9 +108,11 @@ const Job& Autopilot::Choose(const std::vector<Job>& jobs) {
     const float speed = st_.data.attendant.speed > 0 ? st_.data.attendant.speed : 1.0f;
     const Job* best = &jobs.back();
     float bestCost = std::numeric_limits<float>::max();
+    chosenTargetKnown_ = false;
     for (const Job& j : jobs) {
         if (Shunned(j)) continue;
-        float cost = FlatDistance(pos, Target(j, pos)) / speed + j.penalty - Age(j) * kAgeBonus;
+        const Vec3 target = Target(j, pos);
+        float cost = FlatDistance(pos, target) / speed + j.penalty - Age(j) * kAgeBonus;
         if (current_ && current_->SameAs(j)) {
             cost -= kKeepBonus;
             // A job held in place is finished before anything else.
@@ -119,6 +121,8 @@ const Job& Autopilot::Choose(const std::vector<Job>& jobs) {
         if (cost < bestCost) {
             bestCost = cost;
             best = &j;
+            chosenTarget_ = target;
+            chosenTargetKnown_ = true;
         }
     }
     if (!current_ || !current_->SameAs(*best)) {
@@ -211,7 +215,8 @@ void Autopilot::Work(const Job& job, float dt) {
         SetStick(stepOutDir_);
         return;
     }
-    const Vec3 target = Target(job, pos);
+    // Choose has just worked it out for this job, from where we stand.
+    const Vec3 target = chosenTargetKnown_ ? chosenTarget_ : Target(job, pos);
     if (FlatDistance(pos, target) <= Arrive(job)) {
         AtPlace(job, dt);
         return;

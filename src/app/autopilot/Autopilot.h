@@ -87,6 +87,9 @@ private:
     OfferTaker offers_;
     MenuVisitor menus_;
     std::optional<Job> current_;
+    // Where Choose found the chosen job's place to be (from the same spot), for Work.
+    Vec3 chosenTarget_{0.0f};
+    bool chosenTargetKnown_ = false;
     bool reachedCurrent_ = false;
     float sinceReached_ = 0.0f;
     float sinceChosen_ = 0.0f;

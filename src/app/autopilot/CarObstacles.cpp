@@ -8,6 +8,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "station/Station.h"
 
 namespace fc {
@@ -33,27 +34,36 @@ float Cross(const Vec2& a, const Vec2& b) {
 // Height the attendant needs to pass under something.
 constexpr float kHeadroom = 2.0f;
 
-bool FootprintOf(const GameObject* car, float grow, Footprint& out) {
+// The last enabled solid box of `boxes` (a car's root boxes, in order).
+const BoxCollider* BodyBox(const std::vector<const BoxCollider*>& boxes) {
     const BoxCollider* box = nullptr;
-    for (const auto& c : car->components()) {
-        if (c->asBehaviour()) continue;  // colliders are no behaviours: spare the cast
-        const auto* b = dynamic_cast<const BoxCollider*>(c.get());
-        if (b && !b->isTrigger && b->enabled()) box = b;
-    }
+    for (const BoxCollider* b : boxes)
+        if (!b->isTrigger && b->enabled()) box = b;
+    return box;
+}
+
+bool FootprintOf(const GameObject* car, const BoxCollider* box, float grow, Footprint& out) {
     if (!box) return false;
     const Transform& t = car->transform();
-    const Vec3 scale = glm::abs(t.lossyScale());
+    // Each read once: they walk the parent chain, and the car stands still meanwhile.
+    const Vec3 lossy = t.lossyScale();
+    const Vec3 scale = glm::abs(lossy);
     const Quat rot = t.rotation();
+    const Vec3 centre = t.position() + rot * (box->center * lossy);
     // A car up on the lift is walked under, not round.
-    const float bottom = (t.position() + rot * (box->center * t.lossyScale())).y -
-                         std::abs(box->size.y * scale.y) * 0.5f;
+    const float bottom = centre.y - std::abs(box->size.y * scale.y) * 0.5f;
     if (bottom > kHeadroom) return false;
-    out.centre = Flat(t.position() + rot * (box->center * t.lossyScale()));
+    out.centre = Flat(centre);
     out.axisX = glm::normalize(Flat(rot * Vec3(1, 0, 0)) + Vec2(kEps, 0.0f));
     out.axisZ = Vec2(-out.axisX.y, out.axisX.x);
     out.half =
         Vec2(std::abs(box->size.x * scale.x), std::abs(box->size.z * scale.z)) * 0.5f + Vec2(grow);
     return true;
+}
+
+// Farthest a point inside `f` lies from its centre, with room for rounding.
+float Radius(const Footprint& f) {
+    return glm::length(f.half) + 0.01f;
 }
 
 }  // namespace
@@ -95,16 +105,36 @@ CarObstacles::CarObstacles(const Station& station, const NavMesh* mesh)
 
 void CarObstacles::Refresh() {
     cars_.clear();
-    for (const CustomerCarParts& c : st_.cars) {
-        if (!c.root->activeInHierarchy()) continue;
+    if (st_.cars.empty()) return;
+    const uint64_t tree = st_.cars.front().root->scene().treeVersion();
+    if (tree != boxesAt_ || boxes_.size() != st_.cars.size()) {
+        // The boxes on each car's root, found again only when the scene's objects change.
+        boxes_.assign(st_.cars.size(), {});
+        for (size_t i = 0; i < st_.cars.size(); ++i)
+            for (const auto& c : st_.cars[i].root->components()) {
+                if (c->asBehaviour()) continue;  // colliders are no behaviours: spare the cast
+                if (const auto* b = dynamic_cast<const BoxCollider*>(c.get()))
+                    boxes_[i].push_back(b);
+            }
+        boxesAt_ = tree;
+    }
+    for (size_t i = 0; i < st_.cars.size(); ++i) {
+        const GameObject* root = st_.cars[i].root;
+        if (!root->activeInHierarchy()) continue;
         Footprint f;
-        if (FootprintOf(c.root, kClearance, f)) cars_.push_back(f);
+        if (FootprintOf(root, BodyBox(boxes_[i]), kClearance, f)) cars_.push_back(f);
     }
 }
 
 bool CarObstacles::Clear(const Vec2& p) const {
     for (const Footprint& f : cars_)
         if (f.Contains(p)) return false;
+    return true;
+}
+
+bool CarObstacles::ClearOf(const std::vector<const Footprint*>& near, const Vec2& p) {
+    for (const Footprint* f : near)
+        if (f->Contains(p)) return false;
     return true;
 }
 
@@ -179,28 +209,45 @@ Vec3 CarObstacles::FreePointIn(const GameObject* trigger, const Vec3& from, floa
     if (!box) return fallback;
     if (Clear(Flat(fallback))) return fallback;
     const Transform& t = box->gameObject()->transform();
+    const Vec3 lossy = t.lossyScale();
     const Quat rot = t.rotation();
-    const Vec3 centre = t.position() + rot * (box->center * t.lossyScale());
-    const Vec3 half = glm::abs(box->size * t.lossyScale()) * 0.5f;
+    const Vec3 centre = t.position() + rot * (box->center * lossy);
+    const Vec3 half = glm::abs(box->size * lossy) * 0.5f;
     const float rx = std::max(0.0f, half.x - margin), rz = std::max(0.0f, half.z - margin);
-    // Nearest first; only the first clear one is asked of the mesh.
-    std::vector<std::pair<float, Vec3>> clear;
+    // Only the cars that can reach into the box are asked about each point.
+    const float reach = glm::length(Vec2(rx, rz)) + 0.01f;
+    near_.clear();
+    for (const Footprint& f : cars_)
+        if (glm::length(f.centre - Flat(centre)) <= reach + Radius(f)) near_.push_back(&f);
+    std::vector<std::pair<float, Vec3>>& clear = clear_;
+    clear.clear();
     for (int i = 0; i < kSamples; ++i) {
         for (int k = 0; k < kSamples; ++k) {
             const float u = static_cast<float>(i) / (kSamples - 1) * 2.0f - 1.0f;
             const float v = static_cast<float>(k) / (kSamples - 1) * 2.0f - 1.0f;
             Vec3 p = centre + rot * Vec3(u * rx, 0.0f, v * rz);
             p.y = from.y;
-            if (Clear(Flat(p))) clear.emplace_back(glm::length(Flat(p) - Flat(from)), p);
+            if (ClearOf(near_, Flat(p))) clear.emplace_back(glm::length(Flat(p) - Flat(from)), p);
         }
     }
-    std::stable_sort(clear.begin(), clear.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [d, p] : clear)
-        if (Walkable(Flat(p), from.y)) return p;
+    if (clear.empty()) return fallback;
+    // Nearest first, ties in grid order; only the first clear one is asked of the mesh, and
+    // that one nearly always answers, so the nearest untried is picked rather than all sorted.
+    tried_.assign(clear.size(), false);
+    for (size_t n = 0; n < clear.size(); ++n) {
+        size_t best = clear.size();
+        for (size_t i = 0; i < clear.size(); ++i)
+            if (!tried_[i] && (best == clear.size() || clear[i].first < clear[best].first))
+                best = i;
+        if (Walkable(Flat(clear[best].second), from.y)) return clear[best].second;
+        tried_[best] = true;
+    }
     // The mesh keeps a walker's radius off the islands, which can close the gap between an island
     // and a car parked close to it; a free point there is still a place to stand.
-    return clear.empty() ? fallback : clear.front().second;
+    size_t nearest = 0;
+    for (size_t i = 1; i < clear.size(); ++i)
+        if (clear[i].first < clear[nearest].first) nearest = i;
+    return clear[nearest].second;
 }
 
 }  // namespace fc

@@ -4,12 +4,15 @@
 /// pump. This bends such a route around each car's body box (grown by the attendant's radius),
 /// and finds a place inside a trigger that no car covers.
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Math.h"
 
 namespace fc {
 
+class BoxCollider;
 class GameObject;
 class NavMesh;
 struct Station;
@@ -53,6 +56,7 @@ public:
     bool Clear(const Vec2& p) const;
 
 private:
+    static bool ClearOf(const std::vector<const Footprint*>& near, const Vec2& p);
     bool Walkable(const Vec2& p, float y) const;
     // By value: `a` is often the last point of `out`, which grows.
     bool Detour(Vec3 a, Vec3 b, std::vector<Vec3>& out, int depth) const;
@@ -60,6 +64,13 @@ private:
     const Station& st_;
     const NavMesh* mesh_;
     std::vector<Footprint> cars_;
+    // Each car's boxes on its root, in order, as of the scene's tree version `boxesAt_`.
+    std::vector<std::vector<const BoxCollider*>> boxes_;
+    uint64_t boxesAt_ = 0;
+    // Scratch of FreePointIn.
+    mutable std::vector<const Footprint*> near_;
+    mutable std::vector<std::pair<float, Vec3>> clear_;
+    mutable std::vector<bool> tried_;
 };
 
 }  // namespace fc

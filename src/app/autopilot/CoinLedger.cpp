@@ -75,8 +75,10 @@ void CoinLedger::TakePickUp(size_t spot, const CoinPair& amount, double now) {
 
 void CoinLedger::ReadSpots(double now) {
     std::vector<CoinPair> started = StartedEffects();
-    std::vector<bool> picked(spots_.size(), false);
-    std::vector<Reading> now_(spots_.size());
+    std::vector<bool>& picked = picked_;
+    picked.assign(spots_.size(), false);
+    std::vector<Reading>& now_ = reading_;
+    now_.resize(spots_.size());
     for (size_t i = 0; i < spots_.size(); ++i)
         now_[i] = {*spots_[i].units, *spots_[i].anger};
     // Counters that dropped were picked up (the effect, if the pool had one, carries the same

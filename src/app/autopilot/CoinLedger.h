@@ -126,6 +126,9 @@ private:
     Report report_;
     std::vector<Reading> last_;
     std::vector<bool> effectWasRunning_;
+    // Scratch of ReadSpots, kept to spare an allocation every frame.
+    std::vector<Reading> reading_;
+    std::vector<bool> picked_;
     std::deque<Pending> pending_;
     std::deque<Reward> rewardsDue_;
     std::vector<long> servedBySpot_;

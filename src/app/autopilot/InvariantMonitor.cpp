@@ -1,6 +1,7 @@
 #include "app/autopilot/InvariantMonitor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/autopilot/TriggerBox.h"
@@ -110,6 +111,11 @@ InvariantMonitor::InvariantMonitor(Scene& scene, const Station& station)
                   [this](const std::string& k, const std::string& m) { Report(k, m); }),
       customers_(station.cars.size()),
       traffic_(station.traffic.size()) {
+    for (const SurfaceDef& s : station.data.surfaces) {
+        if (s.kind != SurfaceKind::Road) continue;
+        roads_.push_back({glm::inverse(Euler(Vec3(0.0f, s.heading, 0.0f))), s.center,
+                          Vec2(s.size.x * 0.5f + kRoadMargin, s.size.y * 0.5f + kRoadMargin)});
+    }
     ledger_ = std::make_unique<CoinLedger>(
         SpotsOf(station), EffectsOf(station),
         [this](const std::string& key, const std::string& msg) { Report(key, msg); });
@@ -227,7 +233,7 @@ void InvariantMonitor::CheckSlots() {
             Report(fmt::format("slot-car-{}", i),
                    fmt::format("slot {} names car {}, which does not hold it", i, s->car->name));
     }
-    std::vector<int> holders(kSlotCount, 0);
+    std::array<int, kSlotCount> holders{};
     for (const CustomerCarParts& c : station_.cars) {
         const CarMovement* cm = c.movement;
         if (!c.root->activeInHierarchy() || !cm->benzinlikbuldu || !cm->hedef) continue;
@@ -269,7 +275,7 @@ void InvariantMonitor::CheckCounters() {
         Report("level-range", fmt::format("level {} outside 0..{}", gm.level, gm.zoneCount()));
 }
 
-bool InvariantMonitor::Excused(const CarMovement& car) const {
+bool InvariantMonitor::Excused(const CarMovement& car, const Vec3& p) const {
     // At the entrance, searching for a free slot of its kind.
     if (car.aa && car.aa->tag == MarkerTagName(MarkerTag::benzingiris) && !car.benzinlikbuldu)
         return true;
@@ -281,8 +287,7 @@ bool InvariantMonitor::Excused(const CarMovement& car) const {
     if (w.onay && w.onay->cm == &car) return true;
     if (w.wash && w.wash->cm == &car) return true;
     // A wash customer at the barrier waits for the wash, registered there or not.
-    return car.yikaticak == ServiceKind::Wash &&
-           InsideTrigger(w.confirm, car.gameObject()->transform().position());
+    return car.yikaticak == ServiceKind::Wash && InsideTrigger(w.confirm, p);
 }
 
 bool InvariantMonitor::WashOpened() const {
@@ -292,12 +297,18 @@ bool InvariantMonitor::WashOpened() const {
     return ac && station_.gm->level >= ac->nextlevel;
 }
 
-bool InvariantMonitor::ServiceWaitAt(const CarMovement& car, ServicePoint& at) const {
+std::string InvariantMonitor::ServicePoint::Name() const {
+    return slot >= 0 ? fmt::format("slot {} ({})", slot, slotKind) : std::string(place);
+}
+
+bool InvariantMonitor::ServiceWaitAt(const CarMovement& car, const Vec3& p,
+                                     ServicePoint& at) const {
     if (car.hedef && car.hedef->car == car.gameObject()) {
         for (int i = 0; i < kSlotCount; ++i) {
             const StationSlot& s = station_.slots[static_cast<size_t>(i)];
             if (s.slot != car.hedef) continue;
-            at.name = fmt::format("slot {} ({})", i, SlotKindName(s.kind));
+            at.slot = i;
+            at.slotKind = SlotKindName(s.kind);
             // A point whose zone carries nothing to serve it (a service not built yet) is
             // not open, whatever its slot says; chargers serve by themselves.
             at.opened = s.slot->enabled() && (!s.interact || s.interact->GetComponent<Behaviour>());
@@ -306,21 +317,23 @@ bool InvariantMonitor::ServiceWaitAt(const CarMovement& car, ServicePoint& at) c
     }
     const StationWash& w = station_.wash;
     if (w.wash && w.wash->cm == &car) {
-        at = {"the wash bay", WashOpened()};
+        at.place = "the wash bay";
+        at.opened = WashOpened();
         return true;
     }
     if ((w.onay && w.onay->cm == &car) ||
-        (car.yikaticak == ServiceKind::Wash && !car.onudolu &&
-         InsideTrigger(w.confirm, car.gameObject()->transform().position()))) {
-        at = {"the wash barrier", WashOpened()};
+        (car.yikaticak == ServiceKind::Wash && !car.onudolu && InsideTrigger(w.confirm, p))) {
+        at.place = "the wash barrier";
+        at.opened = WashOpened();
         return true;
     }
     return false;
 }
 
-void InvariantMonitor::WatchServiceWait(const CarMovement& car, CarWatch& w, bool moved, float dt) {
+void InvariantMonitor::WatchServiceWait(const CarMovement& car, CarWatch& w, const Vec3& p,
+                                        bool moved, float dt) {
     ServicePoint at;
-    if (moved || !ServiceWaitAt(car, at) || !at.opened) {
+    if (moved || !ServiceWaitAt(car, p, at) || !at.opened) {
         w.servedWait = 0;
         w.flaggedWait = false;
         return;
@@ -328,15 +341,16 @@ void InvariantMonitor::WatchServiceWait(const CarMovement& car, CarWatch& w, boo
     w.servedWait += dt;
     if (w.servedWait > longestWait_) {
         longestWait_ = w.servedWait;
-        longestWaitAt_ = car.gameObject()->name + " at " + at.name;
+        longestWaitAt_ = car.gameObject()->name + " at " + at.Name();
     }
     if (w.servedWait <= kServiceWaitLimit || w.flaggedWait) return;
     w.flaggedWait = true;
     const GameObject* obj = car.gameObject();
-    Report("car-waits-" + obj->name + "-" + at.name,
+    const std::string place = at.Name();
+    Report("car-waits-" + obj->name + "-" + place,
            fmt::format("customer car {} (kind {}) has waited {:.0f} s at {}, which is open, "
                        "without being served",
-                       obj->name, ServiceKindValue(car.yikaticak), kServiceWaitLimit, at.name));
+                       obj->name, ServiceKindValue(car.yikaticak), kServiceWaitLimit, place));
 }
 
 void InvariantMonitor::CheckCars(float dt) {
@@ -347,9 +361,11 @@ void InvariantMonitor::CheckCars(float dt) {
             customers_[i] = CarWatch{c.root->transform().position()};
             continue;
         }
-        WatchCustomer(*c.movement, customers_[i], dt);
-        WatchSpeed(*c.movement, customers_[i]);
-        WatchRoad(c.root, customers_[i], "customer car");
+        // Read once: the checks below see the same frame.
+        const Vec3 p = c.root->transform().position();
+        WatchCustomer(*c.movement, customers_[i], p, dt);
+        WatchSpeed(*c.movement, customers_[i], p);
+        WatchRoad(c.root, p, customers_[i], "customer car");
     }
     for (size_t i = 0; i < station_.traffic.size(); ++i) {
         const PassingCarParts& c = station_.traffic[i];
@@ -357,17 +373,16 @@ void InvariantMonitor::CheckCars(float dt) {
             traffic_[i] = CarWatch{c.root->transform().position()};
             continue;
         }
-        WatchRoad(c.root, traffic_[i], "passing car");
+        WatchRoad(c.root, c.root->transform().position(), traffic_[i], "passing car");
     }
 }
 
-void InvariantMonitor::WatchCustomer(const CarMovement& car, CarWatch& w, float dt) {
-    const Vec3 p = car.gameObject()->transform().position();
+void InvariantMonitor::WatchCustomer(const CarMovement& car, CarWatch& w, const Vec3& p, float dt) {
     const bool moved = glm::length(p - w.last) > kStillDistance;
     w.last = p;
-    WatchTyre(car, w, moved, dt);
-    const bool excused = Excused(car);
-    WatchServiceWait(car, w, moved, dt);
+    WatchTyre(car, w, p, moved, dt);
+    const bool excused = Excused(car, p);
+    WatchServiceWait(car, w, p, moved, dt);
     const bool served = car.hedef && car.hedef->car == car.gameObject();
     if (excused && !served && car.hareketsiz) ++waiting_;
     if (moved || excused) {
@@ -394,7 +409,8 @@ bool InvariantMonitor::LiftOpen() const {
 
 // Every other rule excuses a car standing at the slot it holds or at the entrance; a tyre
 // customer must still be served, whatever it waits at, once the station has a lift for it.
-void InvariantMonitor::WatchTyre(const CarMovement& car, CarWatch& w, bool moved, float dt) {
+void InvariantMonitor::WatchTyre(const CarMovement& car, CarWatch& w, const Vec3& p, bool moved,
+                                 float dt) {
     // In line behind another car, the wait is that car's, watched on its own.
     const bool queued = car.onudolu && car.onundekiaraba;
     if (moved || queued || car.yikaticak != ServiceKind::Tyre || !LiftOpen()) {
@@ -405,24 +421,23 @@ void InvariantMonitor::WatchTyre(const CarMovement& car, CarWatch& w, bool moved
     w.tyreStill += dt;
     if (w.tyreStill <= kTyreWaitLimit || w.flaggedTyre) return;
     w.flaggedTyre = true;
-    const Vec3 p = car.gameObject()->transform().position();
     Report("tyre-waits-" + car.gameObject()->name,
            fmt::format("tyre customer {} has stood still for {:.0f} s at ({:.1f}, {:.1f}) while "
                        "the lift is open",
                        car.gameObject()->name, kTyreWaitLimit, p.x, p.z));
 }
 
-bool InvariantMonitor::ReachedEntrance(const CarMovement& car) const {
+bool InvariantMonitor::ReachedEntrance(const CarMovement& car, const Vec3& p) const {
     // A slot taken is only ever found at the entrance (the release clears both fields).
     if (car.benzinlikbuldu || car.hedef) return true;
     const GameObject* entrance = station_.entrance;
     if (!entrance) return true;  // nothing to check against
-    const Vec3 d = car.gameObject()->transform().position() - entrance->transform().position();
+    const Vec3 d = p - entrance->transform().position();
     return glm::length(Vec2(d.x, d.z)) <= kEntranceReach;
 }
 
-void InvariantMonitor::WatchSpeed(const CarMovement& car, CarWatch& w) {
-    if (!w.reachedEntrance) w.reachedEntrance = ReachedEntrance(car);
+void InvariantMonitor::WatchSpeed(const CarMovement& car, CarWatch& w, const Vec3& p) {
+    if (!w.reachedEntrance) w.reachedEntrance = ReachedEntrance(car, p);
     // Forward is negative: above cruising speed is below -cruise.
     if (w.reachedEntrance || car.moveSpeed >= -(kCruiseSpeed + kSpeedSlack)) return;
     const GameObject* obj = car.gameObject();
@@ -433,21 +448,15 @@ void InvariantMonitor::WatchSpeed(const CarMovement& car, CarWatch& w) {
 }
 
 bool InvariantMonitor::OnRoad(const Vec3& p) const {
-    bool any = false;
-    for (const SurfaceDef& s : station_.data.surfaces) {
-        if (s.kind != SurfaceKind::Road) continue;
-        any = true;
-        const Vec3 local = glm::inverse(Euler(Vec3(0.0f, s.heading, 0.0f))) *
-                           Vec3(p.x - s.center.x, 0.0f, p.z - s.center.y);
-        if (std::fabs(local.x) <= s.size.x * 0.5f + kRoadMargin &&
-            std::fabs(local.z) <= s.size.y * 0.5f + kRoadMargin)
-            return true;
+    for (const Road& r : roads_) {
+        const Vec3 local = r.toLocal * Vec3(p.x - r.center.x, 0.0f, p.z - r.center.y);
+        if (std::fabs(local.x) <= r.reach.x && std::fabs(local.z) <= r.reach.y) return true;
     }
-    return !any;  // a station without road surfaces has nothing to leave
+    return roads_.empty();  // a station without road surfaces has nothing to leave
 }
 
-void InvariantMonitor::WatchRoad(GameObject* car, CarWatch& w, const std::string& what) {
-    const Vec3 p = car->transform().position();
+void InvariantMonitor::WatchRoad(const GameObject* car, const Vec3& p, CarWatch& w,
+                                 const char* what) {
     if (OnRoad(p)) {
         w.flaggedOffRoad = false;
         return;

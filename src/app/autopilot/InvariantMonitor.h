@@ -114,9 +114,21 @@ private:
     };
 
     /// Where a customer waits to be served, and whether the station has opened that service.
+    /// A slot's name is spelt out only when it is reported (`Name`).
     struct ServicePoint {
-        std::string name;
+        const char* place = "";
+        int slot = -1;
+        const char* slotKind = "";
         bool opened = false;
+        std::string Name() const;
+    };
+
+    /// A road surface as the off-road rule tests it: the turn into its frame and its half
+    /// sizes with the margin, worked out once.
+    struct Road {
+        Quat toLocal;
+        Vec2 center;
+        Vec2 reach;
     };
 
     void Report(const std::string& key, const std::string& message);
@@ -125,17 +137,18 @@ private:
     void CheckTimedRewards();
     void CheckCars(float dt);
     void CheckScreen(float dt);
-    void WatchCustomer(const CarMovement& car, CarWatch& w, float dt);
-    bool Excused(const CarMovement& car) const;
-    bool ServiceWaitAt(const CarMovement& car, ServicePoint& at) const;
+    // `p` is the car's world position this frame.
+    void WatchCustomer(const CarMovement& car, CarWatch& w, const Vec3& p, float dt);
+    bool Excused(const CarMovement& car, const Vec3& p) const;
+    bool ServiceWaitAt(const CarMovement& car, const Vec3& p, ServicePoint& at) const;
     bool WashOpened() const;
-    void WatchServiceWait(const CarMovement& car, CarWatch& w, bool moved, float dt);
-    void WatchTyre(const CarMovement& car, CarWatch& w, bool moved, float dt);
+    void WatchServiceWait(const CarMovement& car, CarWatch& w, const Vec3& p, bool moved, float dt);
+    void WatchTyre(const CarMovement& car, CarWatch& w, const Vec3& p, bool moved, float dt);
     bool LiftOpen() const;
-    void WatchSpeed(const CarMovement& car, CarWatch& w);
-    bool ReachedEntrance(const CarMovement& car) const;
+    void WatchSpeed(const CarMovement& car, CarWatch& w, const Vec3& p);
+    bool ReachedEntrance(const CarMovement& car, const Vec3& p) const;
     bool OnRoad(const Vec3& p) const;
-    void WatchRoad(GameObject* car, CarWatch& w, const std::string& what);
+    void WatchRoad(const GameObject* car, const Vec3& p, CarWatch& w, const char* what);
     long ZonePriceLeft() const;
 
     Scene& scene_;
@@ -148,6 +161,7 @@ private:
     long breaches_ = 0;
     std::vector<CarWatch> customers_;
     std::vector<CarWatch> traffic_;
+    std::vector<Road> roads_;
     int waiting_ = 0;
     double dimAlone_ = 0;
     double longestWait_ = 0;

@@ -246,8 +246,9 @@ void JobFinder::DeskJobs(std::vector<Job>& out) const {
     if (!group->activeInHierarchy()) return;
     for (int k = 0; k < group->childCount(); ++k) {
         const GameObject* desk = group->child(k);
+        if (!desk->activeInHierarchy()) continue;
         const auto* k_ = desk->GetComponent<kasa>();
-        if (!k_ || !desk->activeInHierarchy() || k_->durdu) continue;
+        if (!k_ || k_->durdu) continue;
         Job j = Make(JobKind::CashDesk, k, desk, kDesk);
         j.hold = true;
         j.reenter = false;

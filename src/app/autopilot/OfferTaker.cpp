@@ -40,8 +40,9 @@ kasa* OfferTaker::OpenDesk() const {
     if (!group->activeInHierarchy()) return nullptr;
     for (int i = 0; i < group->childCount(); ++i) {
         GameObject* d = group->child(i);
+        if (!d->activeInHierarchy()) continue;
         auto* k = d->GetComponent<kasa>();
-        if (k && d->activeInHierarchy() && k->durdu && Open(k->earnmoneyui, kOpenScale)) return k;
+        if (k && k->durdu && Open(k->earnmoneyui, kOpenScale)) return k;
     }
     return nullptr;
 }
@@ -134,8 +135,10 @@ bool OfferTaker::DeskStep(kasa& desk, float dt) {
 
 bool OfferTaker::FundReady() const {
     const Button* collect = st_.ui.countdownButton;
+    if (fundWait_ > 0.0f || !collect || !collect->interactable) return false;
+    // Searched for only then: the canvas is a deep tree.
     const GameObject* box = st_.ui.canvas ? st_.ui.canvas->FindChild("FundBox") : nullptr;
-    return fundWait_ <= 0.0f && collect && collect->interactable && box && box->activeInHierarchy();
+    return box && box->activeInHierarchy();
 }
 
 bool OfferTaker::FundStep(float dt) {

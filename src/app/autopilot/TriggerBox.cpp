@@ -29,9 +29,10 @@ Vec3 StandPoint(const GameObject* obj, const Vec3& from, float margin) {
     const BoxCollider* box = TriggerOf(obj);
     if (!box) return obj ? obj->transform().position() : from;
     const Transform& t = box->gameObject()->transform();
-    const Vec3 scale = glm::abs(t.lossyScale());
+    const Vec3 lossy = t.lossyScale();  // read once: it walks the parent chain
+    const Vec3 scale = glm::abs(lossy);
     const Quat rot = t.rotation();
-    const Vec3 centre = t.position() + rot * (box->center * t.lossyScale());
+    const Vec3 centre = t.position() + rot * (box->center * lossy);
     const Vec3 half = glm::abs(box->size * scale) * 0.5f;
     Vec3 local = glm::inverse(rot) * (from - centre);
     for (int axis : {0, 2}) {
@@ -48,9 +49,10 @@ bool InsideTrigger(const GameObject* obj, const Vec3& p) {
     const BoxCollider* box = TriggerOf(obj);
     if (!box) return false;
     const Transform& t = box->gameObject()->transform();
+    const Vec3 lossy = t.lossyScale();
     const Quat rot = t.rotation();
-    const Vec3 centre = t.position() + rot * (box->center * t.lossyScale());
-    const Vec3 half = glm::abs(box->size * t.lossyScale()) * 0.5f;
+    const Vec3 centre = t.position() + rot * (box->center * lossy);
+    const Vec3 half = glm::abs(box->size * lossy) * 0.5f;
     const Vec3 local = glm::inverse(rot) * (p - centre);
     return std::abs(local.x) <= half.x && std::abs(local.z) <= half.z;
 }
