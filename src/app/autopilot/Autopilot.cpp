@@ -63,12 +63,14 @@ Vec3 Autopilot::BesideWorker(const Vec3& worker, const Vec3& from) const {
     return worker;
 }
 
-Vec3 Autopilot::Target(const Job& job, const Vec3& from) const {
+Vec3 Autopilot::Target(const Job& job, const Vec3& from) {
     if (job.kind == JobKind::WakeWorker) return BesideWorker(job.place, from);
     if (!job.anchor) return job.place;
-    const Vec3 p = StandPoint(job.anchor, from, kInsideMargin);
+    PlacedBox box;
+    if (!places_.Of(job.anchor, box)) return job.anchor->transform().position();
+    const Vec3 p = StandPointIn(box, from, kInsideMargin);
     // A zone beside a parked car is entered where the car leaves room.
-    return cars_.FreePointIn(job.anchor, from, kInsideMargin, p);
+    return cars_.FreePointIn(box, from, kInsideMargin, p);
 }
 
 Vec3 Autopilot::Position() const {

@@ -17,6 +17,7 @@
 #include "app/autopilot/MenuVisitor.h"
 #include "app/autopilot/OfferTaker.h"
 #include "app/autopilot/PathFollower.h"
+#include "app/autopilot/TriggerPlaces.h"
 
 namespace fc {
 
@@ -62,7 +63,7 @@ public:
 
 private:
     Vec3 Position() const;
-    Vec3 Target(const Job& job, const Vec3& from) const;
+    Vec3 Target(const Job& job, const Vec3& from);
     Vec3 BesideWorker(const Vec3& worker, const Vec3& from) const;
     float Age(const Job& job) const;
     void NoteAges(const std::vector<Job>& jobs);
@@ -83,6 +84,7 @@ private:
     Station& st_;
     JobFinder finder_;
     CarObstacles cars_;
+    TriggerPlaces places_;
     PathFollower path_;
     OfferTaker offers_;
     MenuVisitor menus_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "app/autopilot/TriggerBox.h"
@@ -118,11 +119,24 @@ void CarObstacles::Refresh() {
             }
         boxesAt_ = tree;
     }
+    footprints_.resize(st_.cars.size());
     for (size_t i = 0; i < st_.cars.size(); ++i) {
         const GameObject* root = st_.cars[i].root;
         if (!root->activeInHierarchy()) continue;
-        Footprint f;
-        if (FootprintOf(root, BodyBox(boxes_[i]), kClearance, f)) cars_.push_back(f);
+        const BoxCollider* box = BodyBox(boxes_[i]);
+        if (!box) continue;
+        // A car that stands as it stood keeps its footprint (a parked car for minutes).
+        Kept& k = footprints_[i];
+        if (k.box != box || !k.pose.Same(root) ||
+            std::memcmp(&k.center, &box->center, sizeof(Vec3)) != 0 ||
+            std::memcmp(&k.size, &box->size, sizeof(Vec3)) != 0) {
+            k.box = box;
+            k.pose.Take(root);
+            k.center = box->center;
+            k.size = box->size;
+            k.has = FootprintOf(root, box, kClearance, k.footprint);
+        }
+        if (k.has) cars_.push_back(k.footprint);
     }
 }
 
@@ -203,16 +217,12 @@ bool CarObstacles::Detour(Vec3 a, Vec3 b, std::vector<Vec3>& out, int depth) con
     return true;
 }
 
-Vec3 CarObstacles::FreePointIn(const GameObject* trigger, const Vec3& from, float margin,
+Vec3 CarObstacles::FreePointIn(const PlacedBox& box, const Vec3& from, float margin,
                                const Vec3& fallback) const {
-    const BoxCollider* box = TriggerOf(trigger);
-    if (!box) return fallback;
     if (Clear(Flat(fallback))) return fallback;
-    const Transform& t = box->gameObject()->transform();
-    const Vec3 lossy = t.lossyScale();
-    const Quat rot = t.rotation();
-    const Vec3 centre = t.position() + rot * (box->center * lossy);
-    const Vec3 half = glm::abs(box->size * lossy) * 0.5f;
+    const Quat& rot = box.rotation;
+    const Vec3& centre = box.centre;
+    const Vec3& half = box.half;
     const float rx = std::max(0.0f, half.x - margin), rz = std::max(0.0f, half.z - margin);
     // Only the cars that can reach into the box are asked about each point.
     const float reach = glm::length(Vec2(rx, rz)) + 0.01f;

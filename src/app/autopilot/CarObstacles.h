@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/autopilot/ChainPose.h"
 #include "platform/base/Math.h"
 
 namespace fc {
@@ -15,6 +16,7 @@ namespace fc {
 class BoxCollider;
 class GameObject;
 class NavMesh;
+struct PlacedBox;
 struct Station;
 
 /// A rectangle on the ground: centre, unit axes and half sizes along them.
@@ -48,9 +50,9 @@ public:
     void Refresh();
     /// The route `path` (from its first point) bent around the cars it crosses.
     std::vector<Vec3> BendAround(const std::vector<Vec3>& path) const;
-    /// A point inside `trigger`'s box, `margin` inside its walls, that no car covers, nearest to
-    /// `from`; `fallback` when there is none.
-    Vec3 FreePointIn(const GameObject* trigger, const Vec3& from, float margin,
+    /// A point inside the trigger box `box`, `margin` inside its walls, that no car covers,
+    /// nearest to `from`; `fallback` when there is none.
+    Vec3 FreePointIn(const PlacedBox& box, const Vec3& from, float margin,
                      const Vec3& fallback) const;
     /// `p` is clear of every car.
     bool Clear(const Vec2& p) const;
@@ -67,6 +69,16 @@ private:
     // Each car's boxes on its root, in order, as of the scene's tree version `boxesAt_`.
     std::vector<std::vector<const BoxCollider*>> boxes_;
     uint64_t boxesAt_ = 0;
+    // Each car's footprint as last worked out, and what it was worked out from.
+    struct Kept {
+        const BoxCollider* box = nullptr;
+        ChainPose pose;
+        Vec3 center{0.0f};
+        Vec3 size{0.0f};
+        bool has = false;
+        Footprint footprint;
+    };
+    std::vector<Kept> footprints_;
     // Scratch of FreePointIn.
     mutable std::vector<const Footprint*> near_;
     mutable std::vector<std::pair<float, Vec3>> clear_;

@@ -25,24 +25,32 @@ const BoxCollider* TriggerOf(const GameObject* obj) {
     return nullptr;
 }
 
-Vec3 StandPoint(const GameObject* obj, const Vec3& from, float margin) {
-    const BoxCollider* box = TriggerOf(obj);
-    if (!box) return obj ? obj->transform().position() : from;
-    const Transform& t = box->gameObject()->transform();
+PlacedBox Place(const BoxCollider& box) {
+    const Transform& t = box.gameObject()->transform();
     const Vec3 lossy = t.lossyScale();  // read once: it walks the parent chain
-    const Vec3 scale = glm::abs(lossy);
-    const Quat rot = t.rotation();
-    const Vec3 centre = t.position() + rot * (box->center * lossy);
-    const Vec3 half = glm::abs(box->size * scale) * 0.5f;
-    Vec3 local = glm::inverse(rot) * (from - centre);
+    PlacedBox p;
+    p.rotation = t.rotation();
+    p.centre = t.position() + p.rotation * (box.center * lossy);
+    p.half = glm::abs(box.size * glm::abs(lossy)) * 0.5f;
+    return p;
+}
+
+Vec3 StandPointIn(const PlacedBox& box, const Vec3& from, float margin) {
+    Vec3 local = glm::inverse(box.rotation) * (from - box.centre);
     for (int axis : {0, 2}) {
-        const float room = std::max(0.0f, half[axis] - margin);
+        const float room = std::max(0.0f, box.half[axis] - margin);
         local[axis] = std::clamp(local[axis], -room, room);
     }
     local.y = 0.0f;
-    Vec3 p = centre + rot * local;
+    Vec3 p = box.centre + box.rotation * local;
     p.y = from.y;
     return p;
+}
+
+Vec3 StandPoint(const GameObject* obj, const Vec3& from, float margin) {
+    const BoxCollider* box = TriggerOf(obj);
+    if (!box) return obj ? obj->transform().position() : from;
+    return StandPointIn(Place(*box), from, margin);
 }
 
 bool InsideTrigger(const GameObject* obj, const Vec3& p) {
