@@ -75,7 +75,7 @@ void CarMovement::Update(float dt) {
     if (MarkerTurns(dt)) return;
     if (aa && aa->tag == MarkerTagName(MarkerTag::benzingiris) && SearchSlot()) return;
     if (benzinlikbuldu && !hareketsiz && !onudolu) {
-        SetHeading(HeadingStep(Heading(), targetRotationY, moveSpeed * kSlotHeadingFactor * dt));
+        StepHeading(moveSpeed * kSlotHeadingFactor * dt);
         SteerWheels(dt);
         if (HeadingReached(transform().eulerAngles().y, targetRotationY)) aa = nullptr;
     }
@@ -117,7 +117,7 @@ bool CarMovement::MarkerTurns(float dt) {
 }
 
 bool CarMovement::TurnCase(float factor, bool steerWheels, float dt) {
-    SetHeading(HeadingStep(Heading(), targetRotationY, moveSpeed * factor * dt));
+    StepHeading(moveSpeed * factor * dt);
     if (steerWheels) SteerWheels(dt);
     if (!HeadingReached(transform().eulerAngles().y, targetRotationY)) return false;
     aa = nullptr;
@@ -133,13 +133,10 @@ void CarMovement::SteerWheels(float dt) {
     }
 }
 
-float CarMovement::Heading() const {
-    return transform().localEulerAngles().y;
-}
-
-void CarMovement::SetHeading(float y) {
+void CarMovement::StepHeading(float maxStep) {
+    // The local angles read once, for the heading and for the two kept as they are.
     Vec3 e = transform().localEulerAngles();
-    e.y = y;
+    e.y = HeadingStep(e.y, targetRotationY, maxStep);
     transform().SetLocalEulerAngles(e);
 }
 

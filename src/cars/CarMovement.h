@@ -173,8 +173,8 @@ private:
     bool MarkerTurns(float dt);
     bool TurnCase(float factor, bool steerWheels, float dt);
     void SteerWheels(float dt);
-    float Heading() const;
-    void SetHeading(float y);
+    // Turns the heading toward `targetRotationY` by at most `maxStep` degrees.
+    void StepHeading(float maxStep);
     bool SearchSlot();
     ServiceKind DrawKind();
     void ChooseModel();
