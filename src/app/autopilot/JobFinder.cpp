@@ -40,6 +40,8 @@ constexpr float kHome = 1000.0f;
 constexpr float kCoinsPerSecond = 100.0f;
 // A nozzle is worth walking back to this far before its car is full.
 constexpr float kFillAhead = 0.85f;
+// Room for the jobs of a busy frame, so the list is not grown step by step.
+constexpr size_t kExpectedJobs = 24;
 // The wash button zone's visible prompt.
 constexpr const char* kWashButtonPrompt = "ButtonPrompt";
 
@@ -102,6 +104,7 @@ int JobFinder::ZonePrice(int zone) const {
 
 std::vector<Job> JobFinder::Find() const {
     std::vector<Job> jobs;
+    jobs.reserve(kExpectedJobs);
     FuelJobs(jobs);
     CoinJobs(jobs);
     ZoneJobs(jobs);
@@ -149,14 +152,15 @@ void JobFinder::FuelJobs(std::vector<Job>& out) const {
 
 void JobFinder::CoinJobs(std::vector<Job>& out) const {
     long waiting = 0;
-    std::vector<Job> spots;
+    // The spots' jobs go straight to the end of `out`; their penalties may drop below.
+    const size_t first = out.size();
     auto add = [&](int index, const GameObject* spot, int units, int rate) {
         if (!spot || units < 1) return;
         const float value = static_cast<float>(units * rate);
         waiting += units * rate;
         Job j = Make(JobKind::CollectCoins, index, spot, 0.0f);
         j.penalty = kCoinsIdle - std::min(kCoinsIdle - kServe, value / kCoinsPerSecond);
-        spots.push_back(j);
+        out.push_back(j);
     };
     for (int i = 0; i < kSlotCount; ++i) {
         const StationSlot& s = st_.slots[static_cast<size_t>(i)];
@@ -170,10 +174,9 @@ void JobFinder::CoinJobs(std::vector<Job>& out) const {
     const int price = NextZonePrice();
     const int balance = Balance();
     const bool forZone = price > 0 && balance < price && balance + waiting >= price;
-    for (Job& j : spots) {
-        if (forZone) j.penalty = std::min(j.penalty, kCoinsForZone);
-        out.push_back(j);
-    }
+    if (forZone)
+        for (size_t i = first; i < out.size(); ++i)
+            out[i].penalty = std::min(out[i].penalty, kCoinsForZone);
 }
 
 int JobFinder::NextZonePrice() const {
