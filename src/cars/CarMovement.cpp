@@ -4,6 +4,7 @@
 #include "cars/ClothCollider.h"
 #include "cars/HeadingStep.h"
 #include "cars/MarkerTag.h"
+#include "cars/RotationChain.h"
 #include "cars/ServiceKind.h"
 #include "core/GameManager.h"
 #include "platform/physics/BoxCollider.h"
@@ -77,7 +78,7 @@ void CarMovement::Update(float dt) {
     if (benzinlikbuldu && !hareketsiz && !onudolu) {
         StepHeading(moveSpeed * kSlotHeadingFactor * dt);
         SteerWheels(dt);
-        if (HeadingReached(transform().eulerAngles().y, targetRotationY)) aa = nullptr;
+        if (HeadingReached(WorldHeading(), targetRotationY)) aa = nullptr;
     }
 }
 
@@ -119,25 +120,62 @@ bool CarMovement::MarkerTurns(float dt) {
 bool CarMovement::TurnCase(float factor, bool steerWheels, float dt) {
     StepHeading(moveSpeed * factor * dt);
     if (steerWheels) SteerWheels(dt);
-    if (!HeadingReached(transform().eulerAngles().y, targetRotationY)) return false;
+    if (!HeadingReached(WorldHeading(), targetRotationY)) return false;
     aa = nullptr;
     return true;
 }
 
 void CarMovement::SteerWheels(float dt) {
-    for (GameObject* wheel : {teker1, teker2}) {
+    const float target = targetRotationY - kWheelOffset;
+    const float step = kWheelRate * dt;
+    GameObject* const wheels[2] = {teker1, teker2};
+    for (size_t k = 0; k < 2; ++k) {
+        GameObject* wheel = wheels[k];
         if (!wheel) continue;
+        // The step is a function of the wheel's and its ancestors' rotations, the target and
+        // the step size alone: one that changed nothing, asked again of the same, changes
+        // nothing again.
+        WheelRest& rest = wheelRest_[k];
+        if (rest.wheel == wheel && SameBits(rest.target, target) && SameBits(rest.step, step) &&
+            rest.chain.Same(wheel))
+            continue;
+        const Quat before = wheel->transform().localRotation;
         Vec3 e = wheel->transform().eulerAngles();
-        e.y = HeadingStep(e.y, targetRotationY - kWheelOffset, kWheelRate * dt);
+        e.y = HeadingStep(e.y, target, step);
         wheel->transform().SetEulerAngles(e);
+        rest.wheel = nullptr;
+        if (!SameBits(before, wheel->transform().localRotation)) continue;
+        rest.wheel = wheel;
+        rest.target = target;
+        rest.step = step;
+        rest.chain.Take(wheel);
     }
 }
 
 void CarMovement::StepHeading(float maxStep) {
+    Quat& q = transform().localRotation;
+    // A function of the local rotation, the target and the step alone (as the wheels' step).
+    if (headingRest_ && SameBits(q, restRotation_) && SameBits(maxStep, restStep_) &&
+        SameBits(targetRotationY, restTarget_))
+        return;
+    const Quat before = q;
     // The local angles read once, for the heading and for the two kept as they are.
     Vec3 e = transform().localEulerAngles();
     e.y = HeadingStep(e.y, targetRotationY, maxStep);
     transform().SetLocalEulerAngles(e);
+    headingRest_ = SameBits(before, q);
+    restRotation_ = q;
+    restStep_ = maxStep;
+    restTarget_ = targetRotationY;
+}
+
+float CarMovement::WorldHeading() {
+    // The world angles come from the chain's rotations alone.
+    if (!yawChain_.Same(gameObject())) {
+        yaw_ = transform().eulerAngles().y;
+        yawChain_.Take(gameObject());
+    }
+    return yaw_;
 }
 
 void CarMovement::UpdateEnabledScripts() {

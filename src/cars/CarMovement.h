@@ -14,6 +14,7 @@
 
 #include "cars/CarModels.h"
 #include "cars/FuelCapParts.h"
+#include "cars/RotationChain.h"
 #include "cars/ServiceKind.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
@@ -175,6 +176,8 @@ private:
     void SteerWheels(float dt);
     // Turns the heading toward `targetRotationY` by at most `maxStep` degrees.
     void StepHeading(float maxStep);
+    // The world heading (Euler y) now.
+    float WorldHeading();
     bool SearchSlot();
     ServiceKind DrawKind();
     void ChooseModel();
@@ -183,6 +186,23 @@ private:
     std::vector<fc::benzin*> elektrikliScripts;
     std::vector<fc::benzin*> lifts;
     std::map<std::string, float> _propertyBlock;
+
+    // A steering or heading step that changed nothing, and what it was asked of: asked the
+    // same again, it would change nothing again, so it is not worked out.
+    struct WheelRest {
+        const GameObject* wheel = nullptr;
+        float target = 0.0f;
+        float step = 0.0f;
+        RotationChain chain;
+    };
+    WheelRest wheelRest_[2];
+    bool headingRest_ = false;
+    Quat restRotation_ = QuatIdentity();
+    float restStep_ = 0.0f;
+    float restTarget_ = 0.0f;
+    // The world heading as last worked out, and the rotations it came from.
+    RotationChain yawChain_;
+    float yaw_ = 0.0f;
 };
 
 }  // namespace fc
