@@ -113,9 +113,15 @@ const Job& Autopilot::Choose(const std::vector<Job>& jobs) {
     chosenTargetKnown_ = false;
     for (const Job& j : jobs) {
         if (Shunned(j)) continue;
+        const float age = Age(j) * kAgeBonus;
+        const bool kept = current_ && current_->SameAs(j);
+        // The walk costs nothing or more, and float sums only grow with what is added: a job
+        // that could not beat the best even where we stand is passed over without working out
+        // its place.
+        if (!kept && j.penalty - age >= bestCost) continue;
         const Vec3 target = Target(j, pos);
-        float cost = FlatDistance(pos, target) / speed + j.penalty - Age(j) * kAgeBonus;
-        if (current_ && current_->SameAs(j)) {
+        float cost = FlatDistance(pos, target) / speed + j.penalty - age;
+        if (kept) {
             cost -= kKeepBonus;
             // A job held in place is finished before anything else.
             if (j.hold && reachedCurrent_) cost = -std::numeric_limits<float>::max();
