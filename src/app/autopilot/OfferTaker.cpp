@@ -133,11 +133,16 @@ bool OfferTaker::DeskStep(kasa& desk, float dt) {
     return true;
 }
 
+GameObject* OfferTaker::FundBox() const {
+    // The fund panel's box, which carries the button that opens the popup: taken from the
+    // station rather than searched for by name through the whole canvas every frame.
+    return st_.ui.fundOpen ? st_.ui.fundOpen->gameObject() : nullptr;
+}
+
 bool OfferTaker::FundReady() const {
     const Button* collect = st_.ui.countdownButton;
     if (fundWait_ > 0.0f || !collect || !collect->interactable) return false;
-    // Searched for only then: the canvas is a deep tree.
-    const GameObject* box = st_.ui.canvas ? st_.ui.canvas->FindChild("FundBox") : nullptr;
+    const GameObject* box = FundBox();
     return box && box->activeInHierarchy();
 }
 
@@ -146,7 +151,7 @@ bool OfferTaker::FundStep(float dt) {
     switch (phase_) {
         case Phase::None:
             if (!FundReady()) return false;
-            Press(st_.ui.canvas->FindChild("FundBox"));
+            Press(FundBox());
             phase_ = Phase::FundOpening;
             timer_ = 0.0f;
             return true;

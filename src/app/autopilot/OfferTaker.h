@@ -52,6 +52,7 @@ private:
     kasa* OpenDesk() const;
     bool DeskStep(kasa& desk, float dt);
     bool FundStep(float dt);
+    GameObject* FundBox() const;
     bool FundReady() const;
     bool OfferStep(float dt);
     bool StartOffer();
