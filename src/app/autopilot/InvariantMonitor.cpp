@@ -447,17 +447,26 @@ void InvariantMonitor::WatchSpeed(const CarMovement& car, CarWatch& w, const Vec
                        obj->name, -car.moveSpeed, kCruiseSpeed));
 }
 
-bool InvariantMonitor::OnRoad(const Vec3& p) const {
-    for (const Road& r : roads_) {
-        const Vec3 local = r.toLocal * Vec3(p.x - r.center.x, 0.0f, p.z - r.center.y);
-        if (std::fabs(local.x) <= r.reach.x && std::fabs(local.z) <= r.reach.y) return true;
-    }
-    return roads_.empty();  // a station without road surfaces has nothing to leave
+bool InvariantMonitor::Road::Holds(const Vec3& p) const {
+    const Vec3 local = toLocal * Vec3(p.x - center.x, 0.0f, p.z - center.y);
+    return std::fabs(local.x) <= reach.x && std::fabs(local.z) <= reach.y;
+}
+
+bool InvariantMonitor::OnRoad(const Vec3& p, size_t& last) const {
+    if (roads_.empty()) return true;  // a station without road surfaces has nothing to leave
+    // Any road will do, so the one the car was on last frame is asked first.
+    if (last < roads_.size() && roads_[last].Holds(p)) return true;
+    for (size_t i = 0; i < roads_.size(); ++i)
+        if (i != last && roads_[i].Holds(p)) {
+            last = i;
+            return true;
+        }
+    return false;
 }
 
 void InvariantMonitor::WatchRoad(const GameObject* car, const Vec3& p, CarWatch& w,
                                  const char* what) {
-    if (OnRoad(p)) {
+    if (OnRoad(p, w.road)) {
         w.flaggedOffRoad = false;
         return;
     }

@@ -111,6 +111,7 @@ private:
         bool flaggedWait = false;
         double tyreStill = 0;
         bool flaggedTyre = false;
+        size_t road = 0;
     };
 
     /// Where a customer waits to be served, and whether the station has opened that service.
@@ -129,6 +130,7 @@ private:
         Quat toLocal;
         Vec2 center;
         Vec2 reach;
+        bool Holds(const Vec3& p) const;
     };
 
     void Report(const std::string& key, const std::string& message);
@@ -147,7 +149,8 @@ private:
     bool LiftOpen() const;
     void WatchSpeed(const CarMovement& car, CarWatch& w, const Vec3& p);
     bool ReachedEntrance(const CarMovement& car, const Vec3& p) const;
-    bool OnRoad(const Vec3& p) const;
+    // `last` is the road found last time, asked first, and updated.
+    bool OnRoad(const Vec3& p, size_t& last) const;
     void WatchRoad(const GameObject* car, const Vec3& p, CarWatch& w, const char* what);
     long ZonePriceLeft() const;
 
