@@ -18,14 +18,6 @@ class GameObject;
 class Rigidbody;
 struct BodyProxy;
 
-/// One object of a collider's parent chain as its pose was last read from it.
-struct ChainLink {
-    const GameObject* object = nullptr;
-    Vec3 localPosition{0.0f};
-    Quat localRotation = QuatIdentity();
-    Vec3 localScale{1.0f};
-};
-
 struct ColliderProxy {
     Collider* collider = nullptr;
     uint32_t id = 0;
@@ -42,10 +34,13 @@ struct ColliderProxy {
     ColliderShape shape;
     Vec3 position{0.0f};
     Quat rotation = QuatIdentity();
-    /// What the pose was read from: the collider's centre and its chain up to the root; the
-    /// world scale found on the way. A pose is only read again when one of them changed.
+    /// What the pose was read from: the collider's centre, its transform's change stamp (which
+    /// covers the chain up to the root) and the scene's lineage version; the world scale found on
+    /// the way. A pose is only read again when the centre or the stamp differs.
+    bool poseRead = false;
     Vec3 readCenter{0.0f};
-    std::vector<ChainLink> chain;
+    uint64_t readStamp = 0;
+    uint64_t readTree = 0;
     Vec3 lossyScale{1.0f};
     /// Bodies registry version the body was looked up at.
     uint64_t bodiesVersion = 0;

@@ -13,6 +13,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SolverWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace fc {
 
@@ -95,8 +96,12 @@ BodyProxy* PhysicsWorld::FindBody(const Collider& c) const {
     return nullptr;
 }
 
-bool PhysicsWorld::ReadPose(ColliderProxy& p) {
-    const PoseRead read = ReadColliderPose(p);
+uint64_t PhysicsWorld::BeginSweep() {
+    return scene_ ? scene_->BeginTransformSweep() : 0;
+}
+
+bool PhysicsWorld::ReadPose(ColliderProxy& p, uint64_t sweep) {
+    const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;  // its body may be another now
     if (read.moved) p.poseVersion = nextVersion_++;
     PlaceInQuery(p, false, false);
@@ -118,6 +123,7 @@ void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd, bool reshape) {
 
 void PhysicsWorld::Register(Collider& c) {
     if (c.id_ == 0) c.id_ = nextId_++;
+    if (!scene_) scene_ = &c.scene();
     if (byId_.size() <= c.id_) byId_.resize(c.id_ + 1, nullptr);
     byId_[c.id_] = &c;
     auto proxy = std::make_unique<ColliderProxy>();
@@ -127,7 +133,7 @@ void PhysicsWorld::Register(Collider& c) {
     p.body = FindBody(c);
     p.trigger = c.isTrigger;
     UpdateLayer(p);
-    ReadColliderPose(p);
+    ReadColliderPose(p, BeginSweep());
     p.poseVersion = p.queryPoseVersion = nextVersion_++;
     p.queryVersion = nextVersion_++;
     p.bodiesVersion = bodiesVersion_;
@@ -194,9 +200,10 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
 void PhysicsWorld::Teleport(Rigidbody& rb) {
     BodyProxy* b = rb.proxy_;
     solver_->Teleport(*b);
+    const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_) {
         if (p->body != b) continue;
-        ReadPose(*p);
+        ReadPose(*p, sweep);
     }
 }
 
@@ -225,9 +232,19 @@ void PhysicsWorld::DetachFromSolver(ColliderProxy& p) {
     p.body->dirty = true;
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& p) {
+bool PhysicsWorld::Settled(const ColliderProxy& p, uint64_t sweep) const {
+    // Everything SyncCollider would look at, as it last left it: then it would do nothing.
+    const Collider& c = *p.collider;
+    return PoseUnchanged(p, sweep) && !p.stale && p.bodiesVersion == bodiesVersion_ &&
+           c.isTrigger == p.trigger && p.layersVersion == layersVersion_ && c.layer() == p.layer &&
+           p.queryPoseVersion == p.poseVersion && (p.body != nullptr) == p.queryBodyGroup &&
+           (p.body || p.trigger || p.staticPoseVersion == p.poseVersion) &&
+           c.WorldShape(p.lossyScale) == p.shape;
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     Collider& c = *p.collider;
-    const PoseRead read = ReadColliderPose(p);
+    const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;
     if (read.moved) p.poseVersion = nextVersion_++;
     // The body only changes with the chain's objects or the set of bodies.
@@ -263,15 +280,17 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
 }
 
 void PhysicsWorld::RefreshDynamicPoses() {
+    const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_) {
         if (!p->body || p->body->kinematic) continue;
-        ReadPose(*p);
+        ReadPose(*p, sweep);
     }
 }
 
 void PhysicsWorld::SyncTransforms() {
+    const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_)
-        ReadPose(*p);
+        ReadPose(*p, sweep);
 }
 
 void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
@@ -378,8 +397,9 @@ void PhysicsWorld::ForgetStalePairs() {
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0.0f)) return;
     ++step_;
+    const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_)
-        SyncCollider(*p);
+        if (!Settled(*p, sweep)) SyncCollider(*p, sweep);
     for (auto& b : bodies_)
         solver_->Prepare(*b, dt);
     // Solids are tested as the solver meets them too: a body pushed away within the step has

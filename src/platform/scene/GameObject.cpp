@@ -100,6 +100,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
     components_.push_back(std::move(c));
     scene_->MarkTreeChanged();
+    ++scene_->lineageVersion_;
     if (scene_->begun_ && activeInHierarchy_) {
         raw->OnHierarchyActiveChanged(true);
         if (Behaviour* b = raw->behaviour_) RunActivation(b);
@@ -115,6 +116,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     const Vec3 worldScale = transform_.lossyScale();
     std::unique_ptr<GameObject> self = scene_->Detach(this);
     parent_ = newParent;
+    transform_.ParentChanged();
     if (newParent) {
         newParent->children_.push_back(std::move(self));
     } else {
@@ -132,6 +134,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (destroyPending_ && !(newParent && newParent->destroyPending_))
         scene_->KeepFromDestroy(this);
     scene_->MarkTreeChanged();
+    ++scene_->lineageVersion_;
     if (scene_->begun_) PropagateActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 

@@ -1,12 +1,56 @@
 #include "platform/scene/Transform.h"
 
+#include <cstring>
+
 #include "platform/scene/GameObject.h"
 
 namespace fc {
 
+namespace {
+
+// Bitwise equality: a value that reads the same places the same (also -0 and NaN).
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+uint64_t Transform::CheckForChange(uint64_t sweep) const {
+    sweep_ = sweep;
+    const Transform* p = parentTransform();
+    const uint64_t parentStamp = p ? p->ChangeStamp(sweep) : 0;
+    if (seen_.parent == p && seen_.parentStamp == parentStamp &&
+        SameBits(seen_.localPosition, localPosition) &&
+        SameBits(seen_.localRotation, localRotation) && SameBits(seen_.localScale, localScale))
+        return stamp_;
+    seen_ = Seen{localPosition, localRotation, localScale, p, parentStamp};
+    return ++stamp_;
+}
+
 const Transform* Transform::parentTransform() const {
     GameObject* p = owner_ ? owner_->parent() : nullptr;
     return p ? &p->transform() : nullptr;
+}
+
+void Transform::SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const {
+    const uint64_t stamp = ChangeStamp(sweep);
+    if (worldStamp_ != stamp + 1) {
+        // The same steps as rotation() and lossyScale(), so the same bits.
+        if (const Transform* p = parentTransform()) {
+            Quat parentRotation;
+            Vec3 parentScale;
+            p->SweptRotationScale(sweep, parentRotation, parentScale);
+            worldRotation_ = glm::normalize(parentRotation * localRotation);
+            worldScale_ = parentScale * localScale;
+        } else {
+            worldRotation_ = localRotation;
+            worldScale_ = localScale;
+        }
+        worldStamp_ = stamp + 1;
+    }
+    rotation = worldRotation_;
+    scale = worldScale_;
 }
 
 Mat4 Transform::localToWorld() const {

@@ -1,6 +1,8 @@
 #pragma once
 /// Local placement of a scene object; world values are derived through the parent chain.
 
+#include <cstdint>
+
 #include "platform/base/Math.h"
 
 namespace fc {
@@ -57,9 +59,42 @@ public:
     /// The object it places.
     GameObject* gameObject() const { return owner_; }
 
+    /// Engine use: a number that changes whenever this transform's world placement may have
+    /// changed since the last sweep that looked (its fields, an ancestor's fields, its parent).
+    /// Within one sweep (`Scene::BeginTransformSweep`) each transform is compared with what it
+    /// saw last only once and its parent's answer is shared by all its children, so nothing may
+    /// move a transform while a sweep is in use.
+    uint64_t ChangeStamp(uint64_t sweep) const {
+        return sweep_ == sweep ? stamp_ : CheckForChange(sweep);
+    }
+    /// Engine use: the world rotation and lossy scale (the very values of `rotation()` and
+    /// `lossyScale()`), worked out again only when the change stamp moved in `sweep`; children
+    /// share their parent's.
+    void SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const;
+    /// Its parent changed: the next sweep reports a change whatever the fields say.
+    void ParentChanged() { seen_.parent = this; }
+
 private:
     const Transform* parentTransform() const;
+    uint64_t CheckForChange(uint64_t sweep) const;
     GameObject* owner_;
+    // What the last sweep saw. Fields are written directly by game code, so change is found by
+    // comparing; the parent link (never this transform itself) and its stamp stand for the
+    // whole chain above.
+    struct Seen {
+        Vec3 localPosition{0.0f};
+        Quat localRotation = QuatIdentity();
+        Vec3 localScale{1.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentStamp = 0;
+    };
+    mutable Seen seen_;
+    mutable uint64_t sweep_ = 0;
+    mutable uint64_t stamp_ = 0;
+    // World rotation and scale as of stamp `worldStamp_ - 1` (0: not worked out yet).
+    mutable Quat worldRotation_ = QuatIdentity();
+    mutable Vec3 worldScale_{1.0f};
+    mutable uint64_t worldStamp_ = 0;
 };
 
 }  // namespace fc
