@@ -85,6 +85,11 @@ struct BodyProxy {
     /// Needs a rebuild before the next step (solids, shapes or settings changed).
     bool dirty = true;
     bool inSolver = false;
+    /// What the last Prepare placed it from: its transform's change stamp and the newest pose
+    /// version among its solids.
+    bool prepared = false;
+    uint64_t preparedStamp = 0;
+    uint64_t preparedSolidsVersion = 0;
     /// This step's velocity came from MovePosition; the game's velocity is kept.
     bool movedToTarget = false;
 };

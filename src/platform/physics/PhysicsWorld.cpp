@@ -400,8 +400,9 @@ void PhysicsWorld::FixedStep(float dt) {
     const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_)
         if (!Settled(*p, sweep)) SyncCollider(*p, sweep);
+    // Nothing has moved a transform since the colliders were synced: the sweep still holds.
     for (auto& b : bodies_)
-        solver_->Prepare(*b, dt);
+        solver_->Prepare(*b, dt, sweep);
     // Solids are tested as the solver meets them too: a body pushed away within the step has
     // still been hit.
     solvedSolids_.clear();
