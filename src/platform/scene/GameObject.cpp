@@ -94,10 +94,16 @@ void GameObject::PropagateActive(bool parentActive) {
     }
 }
 
+void GameObject::CountBehaviours(int delta) {
+    for (GameObject* o = this; o; o = o->parent_)
+        o->behavioursBelow_ += delta;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
+    if (raw->behaviour_) CountBehaviours(1);
     components_.push_back(std::move(c));
     scene_->MarkTreeChanged();
     ++scene_->lineageVersion_;
@@ -118,6 +124,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     transform_.ParentChanged();
     if (newParent) {
+        newParent->CountBehaviours(behavioursBelow_);
         newParent->children_.push_back(std::move(self));
     } else {
         scene_->roots_.push_back(std::move(self));
