@@ -78,6 +78,9 @@ struct NearestHit : btBroadphaseRayCallback {
     }
 };
 
+// Rays up to this long look for candidates by their bounding box (a hose segment, a sensor).
+constexpr btScalar kShortRay = 1.0f;
+
 // A moving collider's tree volume stretches ahead by one step's motion, so a steadily moving one
 // is not taken out of the tree and put back at every step.
 constexpr btScalar kVelocityPrediction = 1.0f;
@@ -213,7 +216,13 @@ bool QueryWorld::Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, b
                          RaycastHit& out) const {
     NearestHit ray(ToBt(from), ToBt(to), layerMask, hitTriggers);
     if (!(ray.length > 0)) return false;
-    broadphase_->rayTest(ToBt(from), ToBt(to), ray);
+    // A short ray's bounding box prunes the trees as tightly as the ray does, at a fraction of a
+    // slab test per node; both walks meet the leaves in the same order.
+    if (ray.length <= kShortRay) {
+        broadphase_->aabbTest(ToBt(glm::min(from, to)), ToBt(glm::max(from, to)), ray);
+    } else {
+        broadphase_->rayTest(ToBt(from), ToBt(to), ray);
+    }
     if (!ray.best) return false;
     out.point = FromBt(ray.origin + ray.dir * ray.bestT);
     out.normal = NormalizedOrZero(FromBt(ray.bestNormal));
