@@ -45,13 +45,22 @@ Rigidbody* BodyOf(const GameObject* o) {
 
 }  // namespace
 
-ContactDelivery::Receivers& ContactDelivery::Of(const Collider& c) {
+inline ContactDelivery::Receivers& ContactDelivery::Of(const Collider& c) {
+    const uint32_t id = c.id();
+    const GameObject* own = c.gameObject();
+    const uint64_t version = own ? own->scene().lineageVersion() : 0;
+    if (id < byId_.size()) {
+        Receivers& r = byId_[id];
+        if (r.collider == &c && r.lineageVersion == version) return r;
+    }
+    return Rebuild(c, version);
+}
+
+ContactDelivery::Receivers& ContactDelivery::Rebuild(const Collider& c, uint64_t version) {
     const uint32_t id = c.id();
     if (byId_.size() <= id) byId_.resize(id + 1);
     Receivers& r = byId_[id];
     const GameObject* own = c.gameObject();
-    const uint64_t version = own ? own->scene().lineageVersion() : 0;
-    if (r.collider == &c && r.lineageVersion == version) return r;
     r.collider = &c;
     r.lineageVersion = version;
     r.own.clear();

@@ -37,6 +37,8 @@ private:
         Rigidbody* rigidbody = nullptr;
     };
     Receivers& Of(const Collider& c);
+    /// Works the collider's lists out afresh for the scene's lineage `version`.
+    Receivers& Rebuild(const Collider& c, uint64_t version);
     /// Calls the listeners of `list` (own or body) present when the call began.
     void CallAll(Collider& receiver, Collider& other, const ContactEvent& e, bool bodyList);
 
