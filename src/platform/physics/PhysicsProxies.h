@@ -30,8 +30,11 @@ struct ColliderProxy {
     uint32_t layerBits = 0xFFFFFFFFu;
     uint32_t layerMask = 0xFFFFFFFFu;
     uint64_t layersVersion = 0;
-    /// World shape and pose of the centre as last synced.
+    /// World shape and pose of the centre as last synced; the shape came from the collider's
+    /// shape inputs and the world scale kept here.
     ColliderShape shape;
+    float shapeInputs[3] = {};
+    Vec3 shapeScale{1.0f};
     Vec3 position{0.0f};
     Quat rotation = QuatIdentity();
     /// What the pose was read from: the collider's centre, its transform's change stamp (which

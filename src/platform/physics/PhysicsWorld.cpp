@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -138,6 +139,7 @@ void PhysicsWorld::Register(Collider& c) {
     p.queryVersion = nextVersion_++;
     p.bodiesVersion = bodiesVersion_;
     p.shape = c.WorldShape(p.lossyScale);
+    KeepShapeInputs(p);
     p.btShape = MakeBulletShape(p.shape);
     query_->Add(p);
     AttachToSolver(p);
@@ -232,14 +234,29 @@ void PhysicsWorld::DetachFromSolver(ColliderProxy& p) {
     p.body->dirty = true;
 }
 
+void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    for (int i = 0; i < c.shapeInputCount_; ++i)
+        p.shapeInputs[i] = *c.shapeInputs_[i];
+    p.shapeScale = p.lossyScale;
+}
+
+bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    if (c.shapeInputCount_ == 0) return c.WorldShape(p.lossyScale) == p.shape;
+    if (std::memcmp(&p.shapeScale, &p.lossyScale, sizeof(Vec3)) != 0) return false;
+    for (int i = 0; i < c.shapeInputCount_; ++i)
+        if (std::memcmp(c.shapeInputs_[i], &p.shapeInputs[i], sizeof(float)) != 0) return false;
+    return true;
+}
+
 bool PhysicsWorld::Settled(const ColliderProxy& p, uint64_t sweep) const {
     // Everything SyncCollider would look at, as it last left it: then it would do nothing.
     const Collider& c = *p.collider;
     return PoseUnchanged(p, sweep) && !p.stale && p.bodiesVersion == bodiesVersion_ &&
            c.isTrigger == p.trigger && p.layersVersion == layersVersion_ && c.layer() == p.layer &&
            p.queryPoseVersion == p.poseVersion && (p.body != nullptr) == p.queryBodyGroup &&
-           (p.body || p.trigger || p.staticPoseVersion == p.poseVersion) &&
-           c.WorldShape(p.lossyScale) == p.shape;
+           (p.body || p.trigger || p.staticPoseVersion == p.poseVersion) && ShapeUnchanged(p);
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
@@ -255,6 +272,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     }
     const ColliderShape shape = c.WorldShape(p.lossyScale);
     const bool reshaped = !(shape == p.shape);
+    KeepShapeInputs(p);
     const bool refiltered = UpdateLayer(p);
     const bool restructured =
         p.stale || reshaped || refiltered || body != p.body || c.isTrigger != p.trigger;

@@ -99,6 +99,11 @@ private:
     /// Reads the pose and moves the query object to it; true when the chain was read anew.
     bool ReadPose(ColliderProxy& p, uint64_t sweep);
     void PlaceInQuery(ColliderProxy& p, bool readd, bool reshape);
+    /// Keeps what the proxy's shape was worked out from.
+    static void KeepShapeInputs(ColliderProxy& p);
+    /// True when the collider's shape inputs and world scale are those its shape came from (or,
+    /// for a collider that names none, when its shape works out the same).
+    static bool ShapeUnchanged(const ColliderProxy& p);
     /// True when the collider is as it was last synced (a sync would change nothing).
     bool Settled(const ColliderProxy& p, uint64_t sweep) const;
     void SyncCollider(ColliderProxy& p, uint64_t sweep);
