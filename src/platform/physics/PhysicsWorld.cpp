@@ -241,7 +241,7 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
     p.shapeScale = p.lossyScale;
 }
 
-bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
+inline bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
     const Collider& c = *p.collider;
     if (c.shapeInputCount_ == 0) return c.WorldShape(p.lossyScale) == p.shape;
     if (std::memcmp(&p.shapeScale, &p.lossyScale, sizeof(Vec3)) != 0) return false;
@@ -253,9 +253,11 @@ bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
 bool PhysicsWorld::Settled(const ColliderProxy& p, uint64_t sweep) const {
     // Everything SyncCollider would look at, as it last left it: then it would do nothing.
     const Collider& c = *p.collider;
+    // PoseUnchanged holds only for a collider on an object, whose layer is read directly.
     return PoseUnchanged(p, sweep) && !p.stale && p.bodiesVersion == bodiesVersion_ &&
-           c.isTrigger == p.trigger && p.layersVersion == layersVersion_ && c.layer() == p.layer &&
-           p.queryPoseVersion == p.poseVersion && (p.body != nullptr) == p.queryBodyGroup &&
+           c.isTrigger == p.trigger && p.layersVersion == layersVersion_ &&
+           c.gameObject()->layer == p.layer && p.queryPoseVersion == p.poseVersion &&
+           (p.body != nullptr) == p.queryBodyGroup &&
            (p.body || p.trigger || p.staticPoseVersion == p.poseVersion) && ShapeUnchanged(p);
 }
 
