@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "BenchStation.h"
+#include "ProfileToggle.h"
 
 namespace {
 
@@ -20,7 +21,9 @@ void Autoplay(benchmark::State& state, bool fullStation, double seconds) {
             return;
         }
         state.ResumeTiming();
+        FC_PROFILE_TOGGLE();
         session->Run(seconds);
+        FC_PROFILE_TOGGLE();
         state.PauseTiming();
         const fc::RunReport r = session->Report();
         session.reset();

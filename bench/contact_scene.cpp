@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "ProfileToggle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
@@ -207,7 +208,9 @@ void BM_ContactScene(benchmark::State& state) {
     const EventCounts before = counts;
     for (auto _ : state) {
         const double t0 = ThreadMicros();
+        FC_PROFILE_TOGGLE();
         scene.Tick(kFrame);
+        FC_PROFILE_TOGGLE();
         const double us = ThreadMicros() - t0;
         state.SetIterationTime(us * 1e-6);
         samples.push_back(us);
@@ -243,7 +246,9 @@ void BM_StillScene(benchmark::State& state) {
     std::vector<double> samples;
     for (auto _ : state) {
         const double t0 = ThreadMicros();
+        FC_PROFILE_TOGGLE();
         scene.Tick(kFrame);
+        FC_PROFILE_TOGGLE();
         const double us = ThreadMicros() - t0;
         state.SetIterationTime(us * 1e-6);
         samples.push_back(us);

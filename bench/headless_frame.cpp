@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BenchStation.h"
+#include "ProfileToggle.h"
 #include "app/autopilot/Autopilot.h"
 #include "core/GameManager.h"
 #include "platform/headless/HeadlessLoop.h"
@@ -34,7 +35,9 @@ void BM_FullStationFrame(benchmark::State& state) {
     for (auto _ : state) {
         pilot.Step();
         const auto t0 = Clock::now();
+        FC_PROFILE_TOGGLE();
         scene.Tick(fc::HeadlessLoop::kFrame);
+        FC_PROFILE_TOGGLE();
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
         state.SetIterationTime(us * 1e-6);
         samples.push_back(us);

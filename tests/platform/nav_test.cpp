@@ -175,6 +175,21 @@ TEST_F(NavAgentTest, DestinationOffTheMeshIsRefused) {
     EXPECT_FALSE(agent->hasPath());
 }
 
+// Agents remember the last target found on the mesh; a new mesh must be asked again.
+TEST_F(NavAgentTest, TargetFoundOnOneMeshIsLookedUpAgainOnTheNext) {
+    const Vec3 far(8, 0, -4);
+    ASSERT_TRUE(agent->SetDestination(far));
+    ASSERT_TRUE(agent->SetDestination(far));
+    NavMeshBuilder b;
+    b.AddGroundRect(Vec2(-3, -6), Vec2(3, -2));
+    nav->SetMesh(b.Build());
+    ASSERT_NE(nav->mesh(), nullptr);
+    EXPECT_FALSE(agent->SetDestination(far));
+    EXPECT_TRUE(agent->SetDestination(Vec3(1, 0, -4)));
+    nav->SetMesh(nullptr);
+    EXPECT_FALSE(agent->SetDestination(Vec3(1, 0, -4)));
+}
+
 TEST_F(NavAgentTest, DestinationInsideTheWallEndsShortOfIt) {
     // The middle of the wall: the nearest walkable point (on either side) is about a metre away,
     // too far to snap to.

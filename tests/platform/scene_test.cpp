@@ -391,6 +391,41 @@ TEST_F(HookOrder, ReparentingUnderAnInactiveObjectDisablesAndBackEnables) {
     EXPECT_EQ(Take(), (Lines{"m:OnEnable"}));
 }
 
+// The tick order skips subtrees without behaviours: moving, adding and destroying must keep
+// every behaviour's count up to the root right.
+TEST_F(HookOrder, BehavioursMovedAddedOrDestroyedUnderBareObjectsKeepTheirTicks) {
+    GameObject* bare = scene.CreateObject("bare");
+    GameObject* bareChild = scene.CreateObject("bareChild", bare);
+    GameObject* holder = scene.CreateObject("holder");
+    GameObject* mover = scene.CreateObject("mover", holder);
+    GameObject* doomed = scene.CreateObject("doomed", holder);
+    Add(mover, "m");
+    Add(doomed, "d");
+    scene.Begin();
+    scene.Tick(kShort);
+    Take();
+    mover->SetParent(bareChild);
+    scene.Tick(kShort);
+    EXPECT_EQ(Take(), (Lines{"m:Update", "d:Update"}));
+    GameObject* late = scene.CreateObject("late", scene.CreateObject("lateParent", holder));
+    Add(late, "l");
+    scene.Tick(kShort);
+    EXPECT_EQ(Take(),
+              (Lines{"l:OnLoad", "l:OnEnable", "l:Start", "m:Update", "d:Update", "l:Update"}));
+    scene.Destroy(doomed);
+    scene.Tick(kShort);
+    Take();
+    mover->SetParent(holder);
+    scene.Tick(kShort);
+    EXPECT_EQ(Take(), (Lines{"l:Update", "m:Update"}));
+    scene.Destroy(mover);
+    scene.Tick(kShort);
+    Take();
+    Add(bareChild, "b");
+    scene.Tick(kShort);
+    EXPECT_EQ(Take(), (Lines{"b:OnLoad", "b:OnEnable", "b:Start", "b:Update", "l:Update"}));
+}
+
 TEST_F(HookOrder, PauseReachesOnlyActiveEnabledBehaviours) {
     GameObject* on = scene.CreateObject("on");
     GameObject* off = scene.CreateObject("off", nullptr, false);

@@ -1,5 +1,7 @@
 #include "platform/nav/NavAgent.h"
 
+#include <cstring>
+
 #include "platform/nav/NavSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -31,11 +33,23 @@ void NavAgent::OnComponentDestroyed() {
     Leave();
 }
 
+bool NavAgent::OnMesh(const Vec3& target) {
+    if (!system_ || !system_->mesh()) return false;
+    // Walkers ask for the same target frame after frame; the mesh does not change under them.
+    if (sampledSystem_ == system_ && sampledMesh_ == system_->meshVersion() &&
+        std::memcmp(&sampledTarget_, &target, sizeof(Vec3)) == 0)
+        return true;
+    Vec3 onMesh;
+    if (!system_->mesh()->SamplePosition(target, onMesh)) return false;
+    sampledTarget_ = target;
+    sampledSystem_ = system_;
+    sampledMesh_ = system_->meshVersion();
+    return true;
+}
+
 bool NavAgent::SetDestination(const Vec3& target) {
     Join();  // the system may have been added after this object came alive
-    Vec3 onMesh;
-    if (!system_ || !system_->mesh() || !system_->mesh()->SamplePosition(target, onMesh))
-        return false;
+    if (!OnMesh(target)) return false;
     const Vec3 here = transform().position();
     // Asking again for the place it already stands on changes nothing.
     if (hasDestination_ && target == destination_ && (arrived_ || unreachable_) &&

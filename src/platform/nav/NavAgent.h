@@ -1,6 +1,8 @@
 #pragma once
 /// An object that walks the navigation mesh to a destination (one agent of the scene's crowd).
 
+#include <cstdint>
+
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -55,6 +57,8 @@ private:
     friend class NavSystem;
     void Join();
     void Leave();
+    /// True when the target lies on the mesh; a target found there before is not sampled again.
+    bool OnMesh(const Vec3& target);
 
     NavSystem* system_ = nullptr;
     int crowdIndex_ = -1;
@@ -63,6 +67,10 @@ private:
     Vec3 lastWritten_{0.0f};  // position the crowd last gave the transform
     Vec3 velocity_{0.0f};
     float remaining_ = 0.0f;
+    // The last target found on the mesh, and on which system and mesh (0: none yet).
+    Vec3 sampledTarget_{0.0f};
+    const NavSystem* sampledSystem_ = nullptr;
+    uint64_t sampledMesh_ = 0;
     bool hasDestination_ = false;
     bool arrived_ = false;
     bool unreachable_ = false;

@@ -70,6 +70,7 @@ NavSystem::NavSystem(std::unique_ptr<NavMesh> mesh, int maxAgents) : maxAgents_(
 NavSystem::~NavSystem() {
     for (NavAgent* a : agents_) {
         a->system_ = nullptr;
+        a->sampledSystem_ = nullptr;
         a->crowdIndex_ = -1;
     }
     dtFreeCrowd(crowd_);
@@ -81,6 +82,7 @@ void NavSystem::SetMesh(std::unique_ptr<NavMesh> mesh) {
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
     mesh_ = std::move(mesh);
+    ++meshVersion_;
     if (!mesh_) return;
     crowd_ = dtAllocCrowd();
     if (!crowd_->init(maxAgents_, kMaxAgentRadius, mesh_->detourMesh())) {
@@ -102,6 +104,7 @@ void NavSystem::Unregister(NavAgent* agent) {
     LeaveCrowd(*agent);
     std::erase(agents_, agent);
     agent->system_ = nullptr;
+    agent->sampledSystem_ = nullptr;
     agent->velocity_ = Vec3(0.0f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 /// The scene's navigation: the mesh, path queries and the crowd that moves every NavAgent.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     void SetMesh(std::unique_ptr<NavMesh> mesh);
     /// The mesh, or nullptr.
     const NavMesh* mesh() const { return mesh_.get(); }
+    /// Bumped by every SetMesh (answers found on one mesh hold until then: meshes never change).
+    uint64_t meshVersion() const { return meshVersion_; }
     /// Path corners from `from` to `to` (see NavMesh::FindPath); empty without a mesh.
     std::vector<Vec3> FindPath(const Vec3& from, const Vec3& to) const;
 
@@ -51,6 +54,7 @@ private:
     float SnapDistance() const;
 
     std::unique_ptr<NavMesh> mesh_;
+    uint64_t meshVersion_ = 1;
     dtCrowd* crowd_ = nullptr;
     int maxAgents_;
     std::vector<NavAgent*> agents_;

@@ -7,6 +7,7 @@ namespace fc {
 
 class BoxCollider : public Collider {
 public:
+    BoxCollider() { SetShapeInputs({&size.x, &size.y, &size.z}); }
     /// Full size along the local axes.
     Vec3 size{1.0f};
 

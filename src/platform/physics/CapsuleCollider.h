@@ -7,6 +7,7 @@ namespace fc {
 
 class CapsuleCollider : public Collider {
 public:
+    CapsuleCollider() { SetShapeInputs({&radius, &height}); }
     /// Radius of the capsule, before the object's scale.
     float radius = 0.5f;
     /// Full height, caps included; a height below twice the radius gives a sphere.

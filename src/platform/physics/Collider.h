@@ -9,6 +9,7 @@
 /// (the layer included) are picked up at the next physics step.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/base/Math.h"
 #include "platform/physics/ColliderShape.h"
@@ -48,6 +49,15 @@ public:
     void OnHierarchyActiveChanged(bool active) override;
     void OnComponentDestroyed() override;
 
+protected:
+    /// A shape names the floats its WorldShape reads besides the scale (at most three), so that
+    /// the physics can tell an unchanged shape by comparing them.
+    void SetShapeInputs(std::initializer_list<const float*> inputs) {
+        shapeInputCount_ = 0;
+        for (const float* f : inputs)
+            if (shapeInputCount_ < kMaxShapeInputs) shapeInputs_[shapeInputCount_++] = f;
+    }
+
 private:
     friend class PhysicsWorld;
     void UpdateRegistration();
@@ -56,6 +66,9 @@ private:
     ColliderProxy* proxy_ = nullptr;  // non-null while in the world
     uint32_t id_ = 0;
     bool enabled_ = true;
+    static constexpr int kMaxShapeInputs = 3;
+    const float* shapeInputs_[kMaxShapeInputs] = {};
+    int shapeInputCount_ = 0;  // none named: the shape is worked out to compare
 };
 
 }  // namespace fc

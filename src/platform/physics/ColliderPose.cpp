@@ -4,6 +4,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace fc {
 
@@ -15,63 +16,35 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool Matches(const ChainLink& link, const GameObject* o) {
-    const Transform& t = o->transform();
-    return link.object == o && SameBits(link.localPosition, t.localPosition) &&
-           SameBits(link.localRotation, t.localRotation) && SameBits(link.localScale, t.localScale);
-}
-
-bool ChainUnchanged(const ColliderProxy& p) {
-    if (p.chain.empty() || !SameBits(p.readCenter, p.collider->center)) return false;
-    size_t i = 0;
-    for (const GameObject* o = p.collider->gameObject(); o; o = o->parent(), ++i)
-        if (i >= p.chain.size() || !Matches(p.chain[i], o)) return false;
-    return i == p.chain.size();
-}
-
-// Takes the chain afresh; true when one of its objects is not the one taken last time.
-bool TakeChain(ColliderProxy& p) {
-    bool objectsChanged = false;
-    size_t i = 0;
-    for (const GameObject* o = p.collider->gameObject(); o; o = o->parent(), ++i) {
-        const Transform& t = o->transform();
-        const ChainLink link{o, t.localPosition, t.localRotation, t.localScale};
-        if (i < p.chain.size()) {
-            objectsChanged |= p.chain[i].object != o;
-            p.chain[i] = link;
-        } else {
-            objectsChanged = true;
-            p.chain.push_back(link);
-        }
-    }
-    objectsChanged |= i != p.chain.size();
-    p.chain.resize(i);
-    p.readCenter = p.collider->center;
-    return objectsChanged;
-}
-
 }  // namespace
 
-PoseRead ReadColliderPose(ColliderProxy& p) {
+PoseRead ReadColliderPose(ColliderProxy& p, uint64_t sweep) {
     PoseRead read;
-    if (ChainUnchanged(p)) return read;
+    const GameObject* object = p.collider->gameObject();
+    if (!object) return read;  // a collider always has an object; nothing to read
+    const Transform& t = object->transform();
+    const uint64_t stamp = t.ChangeStamp(sweep);
+    if (p.poseRead && p.readStamp == stamp && SameBits(p.readCenter, p.collider->center))
+        return read;
     read.reread = true;
-    read.chainObjects = TakeChain(p);
-    if (p.chain.empty()) return read;  // a collider always has an object; nothing to read
+    // Only a new parent somewhere can put other objects in the chain.
+    const uint64_t tree = object->scene().lineageVersion();
+    read.chainObjects = !p.poseRead || p.readTree != tree;
+    p.poseRead = true;
+    p.readStamp = stamp;
+    p.readTree = tree;
+    p.readCenter = p.collider->center;
     // TransformPoint walks up from the object; rotation and lossyScale build down from the root.
     Vec3 position = p.readCenter;
-    for (const ChainLink& l : p.chain)
+    for (const GameObject* o = object; o; o = o->parent()) {
+        const Transform& l = o->transform();
         position = l.localPosition + l.localRotation * (l.localScale * position);
-    Quat rotation = p.chain.back().localRotation;
-    Vec3 scale = p.chain.back().localScale;
-    for (size_t i = p.chain.size() - 1; i-- > 0;) {
-        rotation = glm::normalize(rotation * p.chain[i].localRotation);
-        scale = scale * p.chain[i].localScale;
     }
+    Quat rotation;
+    t.SweptRotationScale(sweep, rotation, p.lossyScale);
     read.moved = !SameBits(position, p.position) || !SameBits(rotation, p.rotation);
     p.position = position;
     p.rotation = rotation;
-    p.lossyScale = scale;
     return read;
 }
 

@@ -45,15 +45,24 @@ Rigidbody* BodyOf(const GameObject* o) {
 
 }  // namespace
 
-ContactDelivery::Receivers& ContactDelivery::Of(const Collider& c) {
+inline ContactDelivery::Receivers& ContactDelivery::Of(const Collider& c) {
+    const uint32_t id = c.id();
+    const GameObject* own = c.gameObject();
+    const uint64_t version = own ? own->scene().lineageVersion() : 0;
+    if (id < byId_.size()) {
+        Receivers& r = byId_[id];
+        if (r.collider == &c && r.lineageVersion == version) return r;
+    }
+    return Rebuild(c, version);
+}
+
+ContactDelivery::Receivers& ContactDelivery::Rebuild(const Collider& c, uint64_t version) {
     const uint32_t id = c.id();
     if (byId_.size() <= id) byId_.resize(id + 1);
     Receivers& r = byId_[id];
     const GameObject* own = c.gameObject();
-    const uint64_t version = own ? own->scene().treeVersion() : 0;
-    if (r.collider == &c && r.treeVersion == version) return r;
     r.collider = &c;
-    r.treeVersion = version;
+    r.lineageVersion = version;
     r.own.clear();
     r.body.clear();
     r.rigidbody = BodyOf(own);
@@ -71,16 +80,19 @@ void ContactDelivery::CallAll(Collider& receiver, Collider& other, const Contact
                               bool bodyList) {
     const bool collision = e.type == ContactEventType::CollisionEnter;
     // Hooks may add components or move objects, and the lists are then made anew: call by
-    // index, only those present when the delivery began.
+    // index, only those present when the delivery began, looking the lists up again after
+    // every hook.
     const size_t count = bodyList ? Of(receiver).body.size() : Of(receiver).own.size();
+    bool hooked = false;
     for (size_t i = 0; i < count; ++i) {
         if (!receiver.inWorld()) return;
-        const Receivers& r = Of(receiver);
+        const Receivers& r = hooked ? Of(receiver) : byId_[receiver.id()];
         const std::vector<Behaviour*>& list = bodyList ? r.body : r.own;
         if (i >= list.size()) return;
         Behaviour* b = list[i];
         if (!b->isActiveAndEnabled()) continue;
         Call(*b, other, collision ? Of(other).rigidbody : nullptr, e);
+        hooked = true;
     }
 }
 

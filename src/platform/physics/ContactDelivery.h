@@ -4,8 +4,9 @@
 /// object.
 ///
 /// Each collider's listeners (and the rigid body it belongs to) are worked out once and kept,
-/// by collider id, until the scene's tree or components change; delivering an event then needs
-/// no lookups. Hooks that add components or move objects are seen at the next event.
+/// by collider id, until some object gets a component or a new parent (the scene's lineage
+/// version); delivering an event then needs no lookups. Hooks that add components or move objects
+/// are seen at the next event.
 
 #include <cstdint>
 #include <vector>
@@ -30,12 +31,14 @@ public:
 private:
     struct Receivers {
         const Collider* collider = nullptr;
-        uint64_t treeVersion = 0;
+        uint64_t lineageVersion = 0;
         std::vector<Behaviour*> own;   // on the collider's object
         std::vector<Behaviour*> body;  // on its rigid body's object, when that is another one
         Rigidbody* rigidbody = nullptr;
     };
     Receivers& Of(const Collider& c);
+    /// Works the collider's lists out afresh for the scene's lineage `version`.
+    Receivers& Rebuild(const Collider& c, uint64_t version);
     /// Calls the listeners of `list` (own or body) present when the call began.
     void CallAll(Collider& receiver, Collider& other, const ContactEvent& e, bool bodyList);
 

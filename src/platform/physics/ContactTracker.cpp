@@ -39,7 +39,8 @@ void ContactTracker::End(const Contact& c, std::vector<ContactEvent>& events) {
     events.push_back(Event(ContactEventType::TriggerExit, c.b, c.a, Vec3(0.0f), Vec3(0.0f)));
 }
 
-void ContactTracker::Update(std::vector<TouchingPair> touching, std::vector<ContactEvent>& events) {
+void ContactTracker::UpdateSorting(std::vector<TouchingPair>& touching,
+                                   std::vector<ContactEvent>& events) {
     // A pair reported twice keeps its first report.
     std::stable_sort(touching.begin(), touching.end(), KeyLess<TouchingPair, TouchingPair>);
     touching.erase(
@@ -50,8 +51,8 @@ void ContactTracker::Update(std::vector<TouchingPair> touching, std::vector<Cont
     events.insert(events.end(), pendingExits_.begin(), pendingExits_.end());
     pendingExits_.clear();
 
-    std::vector<Contact> next;
-    next.reserve(touching.size());
+    std::vector<Contact>& next = next_;
+    next.clear();
     size_t i = 0;
     for (const TouchingPair& p : touching) {
         while (i < current_.size() && KeyLess(current_[i], p))
@@ -68,7 +69,7 @@ void ContactTracker::Update(std::vector<TouchingPair> touching, std::vector<Cont
     }
     while (i < current_.size())
         End(current_[i++], events);
-    current_ = std::move(next);
+    current_.swap(next);
 }
 
 void ContactTracker::RemoveCollider(uint32_t id) {

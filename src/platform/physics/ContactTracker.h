@@ -44,7 +44,11 @@ class ContactTracker {
 public:
     /// Takes the pairs touching in this step (any order; a pair given twice keeps its first
     /// report) and appends the step's events.
-    void Update(std::vector<TouchingPair> touching, std::vector<ContactEvent>& events);
+    void Update(std::vector<TouchingPair> touching, std::vector<ContactEvent>& events) {
+        UpdateSorting(touching, events);
+    }
+    /// The same, sorting the caller's list in place so that its storage can be used again.
+    void UpdateSorting(std::vector<TouchingPair>& touching, std::vector<ContactEvent>& events);
     /// The collider left the world: its contacts end; trigger exits for the other sides are queued.
     void RemoveCollider(uint32_t id);
     /// Moves the queued exits whose other side is `id` to `out`, and drops those addressed to `id`.
@@ -67,6 +71,7 @@ private:
     static void End(const Contact& c, std::vector<ContactEvent>& events);
 
     std::vector<Contact> current_;  // sorted by (a, b)
+    std::vector<Contact> next_;     // the next step's, built beside it
     std::vector<ContactEvent> pendingExits_;
 };
 

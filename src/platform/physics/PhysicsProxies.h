@@ -18,14 +18,6 @@ class GameObject;
 class Rigidbody;
 struct BodyProxy;
 
-/// One object of a collider's parent chain as its pose was last read from it.
-struct ChainLink {
-    const GameObject* object = nullptr;
-    Vec3 localPosition{0.0f};
-    Quat localRotation = QuatIdentity();
-    Vec3 localScale{1.0f};
-};
-
 struct ColliderProxy {
     Collider* collider = nullptr;
     uint32_t id = 0;
@@ -38,14 +30,20 @@ struct ColliderProxy {
     uint32_t layerBits = 0xFFFFFFFFu;
     uint32_t layerMask = 0xFFFFFFFFu;
     uint64_t layersVersion = 0;
-    /// World shape and pose of the centre as last synced.
+    /// World shape and pose of the centre as last synced; the shape came from the collider's
+    /// shape inputs and the world scale kept here.
     ColliderShape shape;
+    float shapeInputs[3] = {};
+    Vec3 shapeScale{1.0f};
     Vec3 position{0.0f};
     Quat rotation = QuatIdentity();
-    /// What the pose was read from: the collider's centre and its chain up to the root; the
-    /// world scale found on the way. A pose is only read again when one of them changed.
+    /// What the pose was read from: the collider's centre, its transform's change stamp (which
+    /// covers the chain up to the root) and the scene's lineage version; the world scale found on
+    /// the way. A pose is only read again when the centre or the stamp differs.
+    bool poseRead = false;
     Vec3 readCenter{0.0f};
-    std::vector<ChainLink> chain;
+    uint64_t readStamp = 0;
+    uint64_t readTree = 0;
     Vec3 lossyScale{1.0f};
     /// Bodies registry version the body was looked up at.
     uint64_t bodiesVersion = 0;
@@ -90,6 +88,11 @@ struct BodyProxy {
     /// Needs a rebuild before the next step (solids, shapes or settings changed).
     bool dirty = true;
     bool inSolver = false;
+    /// What the last Prepare placed it from: its transform's change stamp and the newest pose
+    /// version among its solids.
+    bool prepared = false;
+    uint64_t preparedStamp = 0;
+    uint64_t preparedSolidsVersion = 0;
     /// This step's velocity came from MovePosition; the game's velocity is kept.
     bool movedToTarget = false;
 };

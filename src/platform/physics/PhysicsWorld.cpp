@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SolverWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace fc {
 
@@ -95,8 +97,12 @@ BodyProxy* PhysicsWorld::FindBody(const Collider& c) const {
     return nullptr;
 }
 
-bool PhysicsWorld::ReadPose(ColliderProxy& p) {
-    const PoseRead read = ReadColliderPose(p);
+uint64_t PhysicsWorld::BeginSweep() {
+    return scene_ ? scene_->BeginTransformSweep() : 0;
+}
+
+bool PhysicsWorld::ReadPose(ColliderProxy& p, uint64_t sweep) {
+    const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;  // its body may be another now
     if (read.moved) p.poseVersion = nextVersion_++;
     PlaceInQuery(p, false, false);
@@ -118,6 +124,7 @@ void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd, bool reshape) {
 
 void PhysicsWorld::Register(Collider& c) {
     if (c.id_ == 0) c.id_ = nextId_++;
+    if (!scene_) scene_ = &c.scene();
     if (byId_.size() <= c.id_) byId_.resize(c.id_ + 1, nullptr);
     byId_[c.id_] = &c;
     auto proxy = std::make_unique<ColliderProxy>();
@@ -127,11 +134,12 @@ void PhysicsWorld::Register(Collider& c) {
     p.body = FindBody(c);
     p.trigger = c.isTrigger;
     UpdateLayer(p);
-    ReadColliderPose(p);
+    ReadColliderPose(p, BeginSweep());
     p.poseVersion = p.queryPoseVersion = nextVersion_++;
     p.queryVersion = nextVersion_++;
     p.bodiesVersion = bodiesVersion_;
     p.shape = c.WorldShape(p.lossyScale);
+    KeepShapeInputs(p);
     p.btShape = MakeBulletShape(p.shape);
     query_->Add(p);
     AttachToSolver(p);
@@ -194,9 +202,10 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
 void PhysicsWorld::Teleport(Rigidbody& rb) {
     BodyProxy* b = rb.proxy_;
     solver_->Teleport(*b);
+    const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_) {
         if (p->body != b) continue;
-        ReadPose(*p);
+        ReadPose(*p, sweep);
     }
 }
 
@@ -225,9 +234,36 @@ void PhysicsWorld::DetachFromSolver(ColliderProxy& p) {
     p.body->dirty = true;
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& p) {
+void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    for (int i = 0; i < c.shapeInputCount_; ++i)
+        p.shapeInputs[i] = *c.shapeInputs_[i];
+    p.shapeScale = p.lossyScale;
+}
+
+inline bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    if (c.shapeInputCount_ == 0) return c.WorldShape(p.lossyScale) == p.shape;
+    if (std::memcmp(&p.shapeScale, &p.lossyScale, sizeof(Vec3)) != 0) return false;
+    for (int i = 0; i < c.shapeInputCount_; ++i)
+        if (std::memcmp(c.shapeInputs_[i], &p.shapeInputs[i], sizeof(float)) != 0) return false;
+    return true;
+}
+
+bool PhysicsWorld::Settled(const ColliderProxy& p, uint64_t sweep) const {
+    // Everything SyncCollider would look at, as it last left it: then it would do nothing.
+    const Collider& c = *p.collider;
+    // PoseUnchanged holds only for a collider on an object, whose layer is read directly.
+    return PoseUnchanged(p, sweep) && !p.stale && p.bodiesVersion == bodiesVersion_ &&
+           c.isTrigger == p.trigger && p.layersVersion == layersVersion_ &&
+           c.gameObject()->layer == p.layer && p.queryPoseVersion == p.poseVersion &&
+           (p.body != nullptr) == p.queryBodyGroup &&
+           (p.body || p.trigger || p.staticPoseVersion == p.poseVersion) && ShapeUnchanged(p);
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     Collider& c = *p.collider;
-    const PoseRead read = ReadColliderPose(p);
+    const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;
     if (read.moved) p.poseVersion = nextVersion_++;
     // The body only changes with the chain's objects or the set of bodies.
@@ -238,6 +274,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
     }
     const ColliderShape shape = c.WorldShape(p.lossyScale);
     const bool reshaped = !(shape == p.shape);
+    KeepShapeInputs(p);
     const bool refiltered = UpdateLayer(p);
     const bool restructured =
         p.stale || reshaped || refiltered || body != p.body || c.isTrigger != p.trigger;
@@ -263,15 +300,17 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p) {
 }
 
 void PhysicsWorld::RefreshDynamicPoses() {
+    const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_) {
         if (!p->body || p->body->kinematic) continue;
-        ReadPose(*p);
+        ReadPose(*p, sweep);
     }
 }
 
 void PhysicsWorld::SyncTransforms() {
+    const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_)
-        ReadPose(*p);
+        ReadPose(*p, sweep);
 }
 
 void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
@@ -378,10 +417,12 @@ void PhysicsWorld::ForgetStalePairs() {
 void PhysicsWorld::FixedStep(float dt) {
     if (!(dt > 0.0f)) return;
     ++step_;
+    const uint64_t sweep = BeginSweep();
     for (auto& p : colliders_)
-        SyncCollider(*p);
+        if (!Settled(*p, sweep)) SyncCollider(*p, sweep);
+    // Nothing has moved a transform since the colliders were synced: the sweep still holds.
     for (auto& b : bodies_)
-        solver_->Prepare(*b, dt);
+        solver_->Prepare(*b, dt, sweep);
     // Solids are tested as the solver meets them too: a body pushed away within the step has
     // still been hit.
     solvedSolids_.clear();
@@ -395,7 +436,7 @@ void PhysicsWorld::FixedStep(float dt) {
     touching_.insert(touching_.end(), solvedSolids_.begin(), solvedSolids_.end());
     ForgetStalePairs();
     events_.clear();
-    contacts_.Update(std::move(touching_), events_);
+    contacts_.UpdateSorting(touching_, events_);
     touching_.clear();
     Deliver(events_, nullptr);
 }

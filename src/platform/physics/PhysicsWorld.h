@@ -34,6 +34,7 @@ class Collider;
 class GameObject;
 class Rigidbody;
 class QueryWorld;
+class Scene;
 class SolverWorld;
 struct BodyProxy;
 struct CandidatePair;
@@ -93,10 +94,19 @@ private:
     Collider* Known(uint32_t id) const { return id < byId_.size() ? byId_[id] : nullptr; }
     /// Takes the collider's layer and its filter from the matrix; true when the filter changed.
     bool UpdateLayer(ColliderProxy& p);
+    /// Starts a transform sweep for a pass over the colliders (nothing moves during it).
+    uint64_t BeginSweep();
     /// Reads the pose and moves the query object to it; true when the chain was read anew.
-    bool ReadPose(ColliderProxy& p);
+    bool ReadPose(ColliderProxy& p, uint64_t sweep);
     void PlaceInQuery(ColliderProxy& p, bool readd, bool reshape);
-    void SyncCollider(ColliderProxy& p);
+    /// Keeps what the proxy's shape was worked out from.
+    static void KeepShapeInputs(ColliderProxy& p);
+    /// True when the collider's shape inputs and world scale are those its shape came from (or,
+    /// for a collider that names none, when its shape works out the same).
+    static bool ShapeUnchanged(const ColliderProxy& p);
+    /// True when the collider is as it was last synced (a sync would change nothing).
+    bool Settled(const ColliderProxy& p, uint64_t sweep) const;
+    void SyncCollider(ColliderProxy& p, uint64_t sweep);
     void AttachToSolver(ColliderProxy& p);
     void DetachFromSolver(ColliderProxy& p);
     void RefreshDynamicPoses();
@@ -119,6 +129,7 @@ private:
     std::vector<Collider*> byId_;  // live colliders that have an id, at their id
     std::unordered_map<const GameObject*, BodyProxy*> bodyByObject_;  // bodies in the world
     uint32_t nextId_ = 1;
+    Scene* scene_ = nullptr;  // the colliders' scene, known from the first one
     LayerMatrix layers_;
     uint64_t layersVersion_ = 1;
 

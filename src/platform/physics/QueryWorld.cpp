@@ -78,6 +78,9 @@ struct NearestHit : btBroadphaseRayCallback {
     }
 };
 
+// Rays up to this long look for candidates by their bounding box (a hose segment, a sensor).
+constexpr btScalar kShortRay = 1.0f;
+
 // A moving collider's tree volume stretches ahead by one step's motion, so a steadily moving one
 // is not taken out of the tree and put back at every step.
 constexpr btScalar kVelocityPrediction = 1.0f;
@@ -89,6 +92,29 @@ std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
 }
 
 }  // namespace
+
+template <typename Visit>
+void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Visit&& visit) const {
+    // btDbvtBroadphase::aabbTest's walk (moving set, then the resting one; depth first, second
+    // child first) without its virtual call per leaf, and with a way out.
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    for (const btDbvt& tree : broadphase_->m_sets) {
+        if (!tree.m_root) continue;
+        stack_.clear();
+        stack_.push_back(tree.m_root);
+        while (!stack_.empty()) {
+            const btDbvtNode* n = stack_.back();
+            stack_.pop_back();
+            if (!Intersect(n->volume, box)) continue;
+            if (n->isinternal()) {
+                stack_.push_back(n->childs[0]);
+                stack_.push_back(n->childs[1]);
+            } else if (!visit(static_cast<const btBroadphaseProxy*>(n->data))) {
+                return;
+            }
+        }
+    }
+}
 
 QueryWorld::QueryWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -152,23 +178,15 @@ void QueryWorld::CandidatePairs(std::vector<CandidatePair>& out) {
 }
 
 void QueryWorld::Neighbours(ColliderProxy& p, std::vector<ColliderProxy*>& out) {
-    struct Collect : btBroadphaseAabbCallback {
-        const LayerPairFilter* filter = nullptr;
-        btBroadphaseProxy* self = nullptr;
-        std::vector<ColliderProxy*>* out = nullptr;
-        bool process(const btBroadphaseProxy* other) override {
-            auto* proxy = const_cast<btBroadphaseProxy*>(other);
-            if (proxy == self || !filter->needBroadphaseCollision(self, proxy)) return true;
-            if (auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject))
-                out->push_back(ProxyOf(obj));
-            return true;
-        }
-    } collect;
-    collect.filter = &filter_;
-    collect.self = p.queryObject.getBroadphaseHandle();
-    collect.out = &out;
-    if (!collect.self) return;
-    broadphase_->aabbTest(collect.self->m_aabbMin, collect.self->m_aabbMax, collect);
+    btBroadphaseProxy* self = p.queryObject.getBroadphaseHandle();
+    if (!self) return;
+    VisitBox(self->m_aabbMin, self->m_aabbMax, [&](const btBroadphaseProxy* other) {
+        auto* proxy = const_cast<btBroadphaseProxy*>(other);
+        if (proxy == self || !filter_.needBroadphaseCollision(self, proxy)) return true;
+        if (auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject))
+            out.push_back(ProxyOf(obj));
+        return true;
+    });
 }
 
 bool QueryWorld::Overlapping(const ColliderProxy& a, const ColliderProxy& b) const {
@@ -190,30 +208,30 @@ bool QueryWorld::Touching(ColliderProxy& a, ColliderProxy& b, float threshold, V
 
 bool QueryWorld::AnyInBox(const Vec3& min, const Vec3& max, uint32_t layerMask,
                           bool hitTriggers) const {
-    struct Find : btBroadphaseAabbCallback {
-        uint32_t mask = 0;
-        bool triggers = false;
-        bool found = false;
-        bool process(const btBroadphaseProxy* proxy) override {
-            const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            const ColliderProxy* p = obj ? ProxyOf(obj) : nullptr;
-            if (found || !p || !p->collider) return true;
-            if (p->collider->isTrigger && !triggers) return true;
-            found = (LayerBit(p->collider->layer()) & mask) != 0;
-            return true;
-        }
-    } find;
-    find.mask = layerMask;
-    find.triggers = hitTriggers;
-    broadphase_->aabbTest(ToBt(min), ToBt(max), find);
-    return find.found;
+    bool found = false;
+    VisitBox(ToBt(min), ToBt(max), [&](const btBroadphaseProxy* proxy) {
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const ColliderProxy* p = obj ? ProxyOf(obj) : nullptr;
+        if (!p || !p->collider) return true;
+        if (p->collider->isTrigger && !hitTriggers) return true;
+        found = (LayerBit(p->collider->layer()) & layerMask) != 0;
+        return !found;
+    });
+    return found;
 }
 
 bool QueryWorld::Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
                          RaycastHit& out) const {
     NearestHit ray(ToBt(from), ToBt(to), layerMask, hitTriggers);
     if (!(ray.length > 0)) return false;
-    broadphase_->rayTest(ToBt(from), ToBt(to), ray);
+    // A short ray's bounding box prunes the trees as tightly as the ray does, at a fraction of a
+    // slab test per node; both walks meet the leaves in the same order.
+    if (ray.length <= kShortRay) {
+        VisitBox(ToBt(glm::min(from, to)), ToBt(glm::max(from, to)),
+                 [&ray](const btBroadphaseProxy* proxy) { return ray.process(proxy); });
+    } else {
+        broadphase_->rayTest(ToBt(from), ToBt(to), ray);
+    }
     if (!ray.best) return false;
     out.point = FromBt(ray.origin + ray.dir * ray.bestT);
     out.normal = NormalizedOrZero(FromBt(ray.bestNormal));

@@ -63,11 +63,17 @@ public:
                  RaycastHit& out) const;
 
 private:
+    /// Calls `visit(proxy)` for every broadphase proxy whose tree volume meets the box, in the
+    /// order of Bullet's own box query; stops as soon as `visit` returns false.
+    template <typename Visit>
+    void VisitBox(const btVector3& min, const btVector3& max, Visit&& visit) const;
+
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     LayerPairFilter filter_;
+    mutable std::vector<const btDbvtNode*> stack_;  // VisitBox's, kept between calls
 };
 
 }  // namespace fc

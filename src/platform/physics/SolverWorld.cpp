@@ -214,12 +214,25 @@ void SolverWorld::UpdateShapePoses(BodyProxy& b, const btTransform& objectPose) 
     if (changed) b.compound->recalculateLocalAabb();
 }
 
-void SolverWorld::Prepare(BodyProxy& b, float dt) {
+void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
     Rigidbody& rb = *b.rigidbody;
     if (rb.isKinematic != b.kinematic || rb.useGravity != b.useGravity ||
         rb.freezeRotation != b.freezeRotation || std::max(rb.mass, kMinMass) != b.mass)
         b.dirty = true;
+    const bool rebuilt = b.dirty;
     if (b.dirty) Rebuild(b);
+    // A kinematic body whose object and solids stand where they stood last time would be put
+    // exactly where it is.
+    uint64_t solidsVersion = 0;
+    for (const ColliderProxy* p : b.solids)
+        solidsVersion = std::max(solidsVersion, p->poseVersion);
+    const uint64_t stamp = rb.transform().ChangeStamp(sweep);
+    const bool unmoved = b.prepared && !rebuilt && stamp == b.preparedStamp &&
+                         solidsVersion == b.preparedSolidsVersion;
+    b.prepared = true;
+    b.preparedStamp = stamp;
+    b.preparedSolidsVersion = solidsVersion;
+    if (b.kinematic && unmoved) return;
     const btTransform objectPose = BodyPose(rb);
     UpdateShapePoses(b, objectPose);
     const btTransform pose = objectPose * b.shapeOffset;

@@ -29,8 +29,9 @@ public:
 
     /// Takes a body out of the solver (it is rebuilt by the next Prepare).
     void RemoveBody(BodyProxy& b);
-    /// Before a step: rebuilds the body if needed, then reads its transform and velocity.
-    void Prepare(BodyProxy& b, float dt);
+    /// Before a step: rebuilds the body if needed, then reads its transform and velocity (a
+    /// kinematic body whose object and solids did not move in `sweep` is left as it stands).
+    void Prepare(BodyProxy& b, float dt, uint64_t sweep);
     /// One step of `dt` seconds.
     void Step(float dt);
     /// After a step: writes a dynamic body's result back to its transform and velocity.

@@ -7,6 +7,7 @@ namespace fc {
 
 class SphereCollider : public Collider {
 public:
+    SphereCollider() { SetShapeInputs({&radius}); }
     /// Radius of the sphere, before the object's scale.
     float radius = 0.5f;
 

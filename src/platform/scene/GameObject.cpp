@@ -94,12 +94,19 @@ void GameObject::PropagateActive(bool parentActive) {
     }
 }
 
+void GameObject::CountBehaviours(int delta) {
+    for (GameObject* o = this; o; o = o->parent_)
+        o->behavioursBelow_ += delta;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
+    if (raw->behaviour_) CountBehaviours(1);
     components_.push_back(std::move(c));
     scene_->MarkTreeChanged();
+    ++scene_->lineageVersion_;
     if (scene_->begun_ && activeInHierarchy_) {
         raw->OnHierarchyActiveChanged(true);
         if (Behaviour* b = raw->behaviour_) RunActivation(b);
@@ -115,7 +122,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     const Vec3 worldScale = transform_.lossyScale();
     std::unique_ptr<GameObject> self = scene_->Detach(this);
     parent_ = newParent;
+    transform_.ParentChanged();
     if (newParent) {
+        newParent->CountBehaviours(behavioursBelow_);
         newParent->children_.push_back(std::move(self));
     } else {
         scene_->roots_.push_back(std::move(self));
@@ -132,6 +141,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (destroyPending_ && !(newParent && newParent->destroyPending_))
         scene_->KeepFromDestroy(this);
     scene_->MarkTreeChanged();
+    ++scene_->lineageVersion_;
     if (scene_->begun_) PropagateActive(newParent ? newParent->activeInHierarchy_ : true);
 }
 

@@ -124,6 +124,8 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
     void PropagateActive(bool parentActive);
+    /// Adds `delta` to the behaviour count of this object and of every ancestor.
+    void CountBehaviours(int delta);
     void RunActivation(Behaviour* b);
 
     Scene* scene_;
@@ -134,6 +136,8 @@ private:
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
     GameObject* parent_ = nullptr;
+    // Behaviours on it and below it, so that walks for behaviours skip the subtrees without.
+    int behavioursBelow_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -104,6 +104,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* obj) {
         std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
+    if (obj->parent_) obj->parent_->CountBehaviours(-obj->behavioursBelow_);
     return owned;
 }
 
@@ -154,7 +155,7 @@ void Scene::FlushDestroys() {
 }
 
 void Scene::CollectBehaviours(GameObject* obj, std::vector<Behaviour*>& out) {
-    if (!obj->activeInHierarchy_) return;
+    if (!obj->activeInHierarchy_ || obj->behavioursBelow_ == 0) return;
     for (auto& c : obj->components_)
         if (Behaviour* b = c->asBehaviour()) out.push_back(b);
     for (auto& ch : obj->children_)

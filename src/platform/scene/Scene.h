@@ -104,6 +104,13 @@ public:
         ++treeVersion_;
         orderDirty_ = true;
     }
+    /// Bumped whenever an object gets a component or another parent: only then does what an
+    /// existing object finds on itself and its ancestors change (new objects are leaves, and a
+    /// destroyed object takes everything below it along).
+    uint64_t lineageVersion() const { return lineageVersion_; }
+    /// Starts a sweep of transform change checks (`Transform::ChangeStamp`); nothing may move a
+    /// transform until the sweep's checks are done.
+    uint64_t BeginTransformSweep() { return ++transformSweep_; }
     /// Active, enabled behaviours in scene order (pre-order over the roots).
     const std::vector<Behaviour*>& behaviourOrder();
 
@@ -142,6 +149,8 @@ private:
     std::unique_ptr<Log> fallbackLog_;
     bool orderDirty_ = true;
     uint64_t treeVersion_ = 1;
+    uint64_t lineageVersion_ = 1;
+    uint64_t transformSweep_ = 0;
     bool begun_ = false;
     bool ticking_ = false;  // inside Tick; between frames a NextFrame wait ends in the coming one
     bool tearingDown_ = false;

@@ -1,12 +1,70 @@
 #include "platform/scene/Transform.h"
 
+#include <cstring>
+
 #include "platform/scene/GameObject.h"
 
 namespace fc {
 
+namespace {
+
+// Bitwise equality: a value that reads the same places the same (also -0 and NaN).
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+uint64_t Transform::Refresh(const Transform* p, uint64_t parentVersion) const {
+    if (seen_.parent == p && seen_.parentVersion == parentVersion &&
+        SameBits(seen_.localPosition, localPosition) &&
+        SameBits(seen_.localRotation, localRotation) && SameBits(seen_.localScale, localScale))
+        return version_;
+    seen_ = Seen{localPosition, localRotation, localScale, p, parentVersion};
+    hasRotation_ = hasPosition_ = hasScale_ = false;
+    return ++version_;
+}
+
+uint64_t Transform::CheckForChange(uint64_t sweep) const {
+    sweep_ = sweep;
+    const Transform* p = parentTransform();
+    return Refresh(p, p ? p->ChangeStamp(sweep) : 0);
+}
+
+uint64_t Transform::Validate() const {
+    const Transform* p = parentTransform();
+    return Refresh(p, p ? p->Validate() : 0);
+}
+
 const Transform* Transform::parentTransform() const {
     GameObject* p = owner_ ? owner_->parent() : nullptr;
     return p ? &p->transform() : nullptr;
+}
+
+// Built down from the root as rotation() and lossyScale() always were, so the same bits.
+const Quat& Transform::CachedRotation() const {
+    if (!hasRotation_) {
+        const Transform* p = parentTransform();
+        worldRotation_ = p ? glm::normalize(p->CachedRotation() * localRotation) : localRotation;
+        hasRotation_ = true;
+    }
+    return worldRotation_;
+}
+
+const Vec3& Transform::CachedScale() const {
+    if (!hasScale_) {
+        const Transform* p = parentTransform();
+        worldScale_ = p ? p->CachedScale() * localScale : localScale;
+        hasScale_ = true;
+    }
+    return worldScale_;
+}
+
+void Transform::SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const {
+    ChangeStamp(sweep);
+    rotation = CachedRotation();
+    scale = CachedScale();
 }
 
 Mat4 Transform::localToWorld() const {
@@ -17,8 +75,13 @@ Mat4 Transform::localToWorld() const {
 }
 
 Vec3 Transform::position() const {
-    const Transform* p = parentTransform();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    Validate();
+    if (!hasPosition_) {
+        const Transform* p = parentTransform();
+        worldPosition_ = p ? p->TransformPoint(localPosition) : localPosition;
+        hasPosition_ = true;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vec3& pos) {
@@ -27,8 +90,8 @@ void Transform::SetPosition(const Vec3& pos) {
 }
 
 Quat Transform::rotation() const {
-    const Transform* p = parentTransform();
-    return p ? glm::normalize(p->rotation() * localRotation) : localRotation;
+    Validate();
+    return CachedRotation();
 }
 
 void Transform::SetRotation(const Quat& q) {
@@ -37,8 +100,8 @@ void Transform::SetRotation(const Quat& q) {
 }
 
 Vec3 Transform::lossyScale() const {
-    const Transform* p = parentTransform();
-    return p ? p->lossyScale() * localScale : localScale;
+    Validate();
+    return CachedScale();
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {

@@ -1,6 +1,8 @@
 #pragma once
 /// Local placement of a scene object; world values are derived through the parent chain.
 
+#include <cstdint>
+
 #include "platform/base/Math.h"
 
 namespace fc {
@@ -57,9 +59,52 @@ public:
     /// The object it places.
     GameObject* gameObject() const { return owner_; }
 
+    /// Engine use: a number that changes whenever this transform's world placement may have
+    /// changed since it was last looked at (its fields, an ancestor's fields, its parent).
+    /// Within one sweep (`Scene::BeginTransformSweep`) each transform is compared with what it
+    /// saw last only once and its parent's answer is shared by all its children, so nothing may
+    /// move a transform while a sweep is in use.
+    uint64_t ChangeStamp(uint64_t sweep) const {
+        return sweep_ == sweep ? version_ : CheckForChange(sweep);
+    }
+    /// Engine use: the world rotation and lossy scale (the very values of `rotation()` and
+    /// `lossyScale()`) as of the change check of `sweep`; children share their parent's.
+    void SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const;
+    /// Its parent changed: the next look reports a change whatever the fields say.
+    void ParentChanged() { seen_.parent = this; }
+
 private:
     const Transform* parentTransform() const;
+    uint64_t CheckForChange(uint64_t sweep) const;
+    /// Compares the chain up to the root with what was seen last (no sweep: every call looks).
+    uint64_t Validate() const;
+    /// Takes `p` and its version as this transform's inputs; bumps the version when they or the
+    /// fields differ from what was seen, which drops the world values worked out.
+    uint64_t Refresh(const Transform* p, uint64_t parentVersion) const;
+    // World values for the inputs last seen; the chain must have been looked at first.
+    const Quat& CachedRotation() const;
+    const Vec3& CachedScale() const;
     GameObject* owner_;
+    // Fields are written directly by game code, so change is found by comparing with what was
+    // seen; the parent link (never this transform itself) and its version stand for the whole
+    // chain above. World rotation, position and scale are kept for those inputs, since game
+    // code asks for them many times between moves.
+    struct Seen {
+        Vec3 localPosition{0.0f};
+        Quat localRotation = QuatIdentity();
+        Vec3 localScale{1.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+    };
+    mutable Seen seen_;
+    mutable uint64_t version_ = 0;
+    mutable uint64_t sweep_ = 0;
+    mutable Quat worldRotation_ = QuatIdentity();
+    mutable Vec3 worldPosition_{0.0f};
+    mutable Vec3 worldScale_{1.0f};
+    mutable bool hasRotation_ = false;
+    mutable bool hasPosition_ = false;
+    mutable bool hasScale_ = false;
 };
 
 }  // namespace fc
