@@ -154,6 +154,8 @@ void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj, float alp
 }
 
 void WorldPass::CastShadows(const WorldItems& items, const Camera& camera) {
+    shadowsCast_ = shadowMap_ && realShadows;
+    if (!shadowsCast_) return;
     const Vec3 eye = camera.transform().position();
     lightViewProj_ =
         shadowMap_->Fit(GroundFocus(eye, camera.forward(), kFocusFallback), lightDirection);
@@ -175,8 +177,8 @@ void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time)
     const float dt = static_cast<float>(std::clamp(time - lastTime_, 0.0, kLongestFadeStep));
     lastTime_ = time;
     fade_.Update(items.meshes, camera, dt);
-    const bool shadows = shadowMap_ && realShadows;
-    if (shadows) CastShadows(items, camera);
+    const bool shadows = shadowsCast_;
+    shadowsCast_ = false;
     const Mat4 view = camera.ViewMatrix();
     const Mat4 viewProj = camera.ProjectionMatrix() * view;
     viewHandedness_ = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;
