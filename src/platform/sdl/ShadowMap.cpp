@@ -8,8 +8,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace fc {
-namespace {}  // namespace
-
 Vec3 GroundFocus(const Vec3& eye, const Vec3& forward, float fallback) {
     if (forward.y < -1e-3f) {
         const float t = -eye.y / forward.y;
@@ -71,8 +69,11 @@ const Mat4& ShadowMap::Fit(const Vec3& focus, const Vec3& towardsLight) {
     return viewProj_;
 }
 
-void ShadowMap::Render(
-    const std::function<void(const std::function<void(GLuint, GLsizei, const Mat4&)>&)>& drawAll) {
+bool ShadowMap::Render(const std::vector<ShadowCaster>& casters) {
+    if (valid_ && viewProj_ == drawnViewProj_ && casters == drawn_) return false;
+    drawn_ = casters;
+    drawnViewProj_ = viewProj_;
+    valid_ = true;
     GLint previous = 0;
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -87,16 +88,17 @@ void ShadowMap::Render(
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit faces from shadowing themselves
     program_->Use();
-    drawAll([this](GLuint vao, GLsizei count, const Mat4& model) {
-        const Mat4 mvp = viewProj_ * model;
+    for (const ShadowCaster& c : casters) {
+        const Mat4 mvp = viewProj_ * c.model;
         glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-        glBindVertexArray(vao);
-        glDrawArrays(GL_TRIANGLES, 0, count);
-    });
+        glBindVertexArray(c.vao);
+        glDrawArrays(GL_TRIANGLES, 0, c.vertexCount);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glDepthFunc(GL_LEQUAL);
+    return true;
 }
 
 }  // namespace fc

@@ -159,17 +159,17 @@ void WorldPass::CastShadows(const WorldItems& items, const Camera& camera) {
     const Vec3 eye = camera.transform().position();
     lightViewProj_ =
         shadowMap_->Fit(GroundFocus(eye, camera.forward(), kFocusFallback), lightDirection);
-    shadowMap_->Render([&](const auto& draw) {
-        const Frustum box(lightViewProj_);
-        for (const MeshRenderer* m : items.meshes) {
-            // Flat ground cannot shade anything, and fills the whole map: it is left out.
-            if (m->EffectiveColor().a < 1.0f || !m->castShadows || m->shape == MeshShape::Plane ||
-                !CastsInto(box, *m))
-                continue;
-            const GpuMesh& mesh = ctx_.meshes.Get(m->shape, m->size);
-            draw(mesh.vao, mesh.vertexCount, ModelOf(*m, mesh));
-        }
-    });
+    const Frustum box(lightViewProj_);
+    casters_.clear();
+    for (const MeshRenderer* m : items.meshes) {
+        // Flat ground cannot shade anything, and fills the whole map: it is left out.
+        if (m->EffectiveColor().a < 1.0f || !m->castShadows || m->shape == MeshShape::Plane ||
+            !CastsInto(box, *m))
+            continue;
+        const GpuMesh& mesh = ctx_.meshes.Get(m->shape, m->size);
+        casters_.push_back({mesh.vao, mesh.vertexCount, ModelOf(*m, mesh)});
+    }
+    shadowMap_->Render(casters_);
 }
 
 void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time) {

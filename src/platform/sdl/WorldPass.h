@@ -9,6 +9,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/ShadowMap.h"
 #include "platform/sdl/SightFade.h"
 
 namespace fc {
@@ -24,7 +25,6 @@ class WorldLabel;
 class BlobShadow;
 struct RenderContext;
 struct GpuMesh;
-class ShadowMap;
 class Frustum;
 
 /// What one frame draws in 3D, gathered from the active objects.
@@ -98,6 +98,7 @@ private:
     bool shadowsCast_ = false;
     SightFade fade_;
     std::vector<const MeshRenderer*> visible_, opaque_;
+    std::vector<ShadowCaster> casters_;
     double lastTime_ = 0.0;
     size_t triangles_ = 0;
     float viewHandedness_ = 1.0f;
