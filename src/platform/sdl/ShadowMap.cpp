@@ -82,6 +82,9 @@ bool ShadowMap::Render(const std::vector<ShadowCaster>& casters) {
     glViewport(0, 0, kSize, kSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The outermost texels stay cleared: lookups outside the map clamp to them and find light.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kSize - 2, kSize - 2);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);  // the ground and pads are one-sided planes
@@ -95,6 +98,7 @@ bool ShadowMap::Render(const std::vector<ShadowCaster>& casters) {
         glDrawArrays(GL_TRIANGLES, 0, c.vertexCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glDepthFunc(GL_LEQUAL);

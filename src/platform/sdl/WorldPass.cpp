@@ -23,7 +23,6 @@
 namespace fc {
 namespace {
 
-// Flat-shaded: the light's share is cut by the shadow map where something stands between.
 void Gather(GameObject* obj, WorldItems& out) {
     if (!obj->activeInHierarchy()) return;
     for (const auto& c : obj->components()) {
@@ -137,7 +136,7 @@ void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj, float alp
     const Mat4 model = ModelOf(mr, mesh);
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
     const Mat4 mvp = viewProj * model;
-    const Mat4 lightMvp = lightViewProj_ * model;
+    const Mat4 lightMvp = lightToTexture_ * model;
     const Color c = mr.EffectiveColor();
     // Outward faces wind counter-clockwise in a right-handed space; a mirroring view (the world
     // is left-handed) or a mirrored transform turns that around.
@@ -159,6 +158,9 @@ void WorldPass::CastShadows(const WorldItems& items, const Camera& camera) {
     const Vec3 eye = camera.transform().position();
     lightViewProj_ =
         shadowMap_->Fit(GroundFocus(eye, camera.forward(), kFocusFallback), lightDirection);
+    // Clip space to texture space (0..1 on every axis) is done here once, not per pixel.
+    lightToTexture_ = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f)) *
+                      lightViewProj_;
     const Frustum box(lightViewProj_);
     casters_.clear();
     for (const MeshRenderer* m : items.meshes) {

@@ -95,6 +95,7 @@ private:
     GLint uLightMvp_ = -1, uShadow_ = -1, uShadowOn_ = -1;
     std::unique_ptr<ShadowMap> shadowMap_;
     Mat4 lightViewProj_{1.0f};
+    Mat4 lightToTexture_{1.0f};
     bool shadowsCast_ = false;
     SightFade fade_;
     std::vector<const MeshRenderer*> visible_, opaque_;
