@@ -55,6 +55,7 @@ private:
     GLuint depth_ = 0;
     GLuint fbo_ = 0;
     Mat4 viewProj_{1.0f};
+    float viewHandedness_ = 1.0f;
     // What the map holds now.
     std::vector<ShadowCaster> drawn_;
     Mat4 drawnViewProj_{0.0f};
