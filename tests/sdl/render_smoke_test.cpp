@@ -114,5 +114,40 @@ TEST_F(RenderSmoke, ShowcaseScreenshotIsAPng) {
     EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos);
 }
 
+// The shadow map is kept while nothing that casts moves: a caster that moves away must take its
+// shadow along, and one that comes back must bring it back.
+TEST_F(RenderSmoke, ShadowFollowsItsCasterAcrossStillFrames) {
+    Camera* cam = AddCamera();
+    GameObject* ground = scene.CreateObject("ground");
+    ground->AddComponent<MeshRenderer>(
+        MeshShape::Plane, Vec3(30, 1, 30),
+        MaterialLibrary::Of(scene).Create("g", {0.8f, 0.8f, 0.8f, 1}));
+    MeshRenderer* pillar = AddBox({0, 1.5f, 0}, {0.9f, 0.2f, 0.2f, 1}, true);
+    pillar->size = {1, 3, 1};
+    scene.Begin();
+    // The light comes from (-0.35, 0.85, -0.45): the pillar's shadow falls towards +x, +z.
+    auto red = [&](const FramePixels& f, Vec3 world) {
+        const Vec3 p = cam->WorldToScreenPoint(world);  // the camera knows its screen once drawn
+        const uint8_t* px = f.At(static_cast<int>(p.x), static_cast<int>(p.y));
+        return px ? static_cast<int>(px[0]) : -1;
+    };
+    struct Step {
+        float pillarX;
+        bool shaded;
+    };
+    const Step steps[] = {{0, true}, {0, true}, {6, false}, {6, false}, {0, true}};
+    for (const Step& s : steps) {
+        pillar->transform().localPosition.x = s.pillarX;
+        const FramePixels f = Draw();
+        const int sun = red(f, {-1.5f, 0, -1.5f}), shade = red(f, {1.2f, 0, 1.6f});
+        ASSERT_GT(sun, 0);
+        ASSERT_GT(shade, 0);
+        if (s.shaded)
+            EXPECT_LT(shade, sun - 40) << "no shadow with the pillar at x " << s.pillarX;
+        else
+            EXPECT_NEAR(shade, sun, 3) << "a stale shadow with the pillar at x " << s.pillarX;
+    }
+}
+
 }  // namespace
 }  // namespace fc

@@ -22,14 +22,19 @@ void GlRenderer::SetDefaultFontFile(const std::string& file) {
 }
 
 void GlRenderer::Render(Scene& scene, Vec2 size) {
-    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-    glDepthMask(GL_TRUE);
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     WorldItems items = GatherWorld(scene);
     stats_ = {};
     if (items.camera) {
         items.camera->screenSize = size;
+        // Off-screen targets first: a software renderer that has to switch away from a screen
+        // it has just cleared writes the whole clear out to memory and reads it back.
+        world_->CastShadows(items, *items.camera);
+    }
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    glDepthMask(GL_TRUE);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (items.camera) {
         world_->Draw(items, *items.camera, scene.time());
         stats_.meshes = items.meshes.size();
         stats_.triangles = world_->trianglesDrawn();

@@ -8,8 +8,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace fc {
-namespace {}  // namespace
-
 Vec3 GroundFocus(const Vec3& eye, const Vec3& forward, float fallback) {
     if (forward.y < -1e-3f) {
         const float t = -eye.y / forward.y;
@@ -68,11 +66,15 @@ const Mat4& ShadowMap::Fit(const Vec3& focus, const Vec3& towardsLight) {
     const Mat4 proj = glm::ortho(f.x - kHalfExtent, f.x + kHalfExtent, f.y - kHalfExtent,
                                  f.y + kHalfExtent, -f.z - kDepthRange, -f.z + kDepthRange);
     viewProj_ = proj * view;
+    viewHandedness_ = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;
     return viewProj_;
 }
 
-void ShadowMap::Render(
-    const std::function<void(const std::function<void(GLuint, GLsizei, const Mat4&)>&)>& drawAll) {
+bool ShadowMap::Render(const std::vector<ShadowCaster>& casters) {
+    if (valid_ && viewProj_ == drawnViewProj_ && casters == drawn_) return false;
+    drawn_ = casters;
+    drawnViewProj_ = viewProj_;
+    valid_ = true;
     GLint previous = 0;
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -81,22 +83,35 @@ void ShadowMap::Render(
     glViewport(0, 0, kSize, kSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The outermost texels stay cleared: lookups outside the map clamp to them and find light.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, kSize - 2, kSize - 2);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);  // the ground and pads are one-sided planes
+    // Only faces towards the light: the far side of a solid is never the nearer depth, and
+    // drawing it doubled the pass's pixels. (Casters are closed solids: flat ground casts none.)
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);  // keeps lit faces from shadowing themselves
     program_->Use();
-    drawAll([this](GLuint vao, GLsizei count, const Mat4& model) {
-        const Mat4 mvp = viewProj_ * model;
+    for (const ShadowCaster& c : casters) {
+        const Mat4 mvp = viewProj_ * c.model;
+        // As in the main pass: a mirrored transform turns the winding of outward faces round.
+        const float handedness = glm::determinant(glm::mat3(c.model)) * viewHandedness_;
+        glFrontFace(handedness < 0.0f ? GL_CW : GL_CCW);
         glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-        glBindVertexArray(vao);
-        glDrawArrays(GL_TRIANGLES, 0, count);
-    });
+        glBindVertexArray(c.vao);
+        glDrawArrays(GL_TRIANGLES, 0, c.vertexCount);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glDepthFunc(GL_LEQUAL);
+    return true;
 }
 
 }  // namespace fc

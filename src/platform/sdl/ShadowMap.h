@@ -5,13 +5,21 @@
 
 #include <GLES3/gl3.h>
 
-#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/sdl/GlProgram.h"
 
 namespace fc {
+
+/// One mesh drawn into the shadow map.
+struct ShadowCaster {
+    GLuint vao = 0;
+    GLsizei vertexCount = 0;
+    Mat4 model{1.0f};
+    bool operator==(const ShadowCaster&) const = default;
+};
 
 class ShadowMap {
 public:
@@ -33,10 +41,10 @@ public:
     /// Fits the light's view round `focus` for light coming from `towardsLight`; returns the
     /// light's view-projection.
     const Mat4& Fit(const Vec3& focus, const Vec3& towardsLight);
-    /// Renders the casters: `drawAll` is called once with a function that draws one mesh
-    /// (vertex array, vertex count, model matrix). Restores the framebuffer and viewport.
-    void Render(const std::function<void(const std::function<void(GLuint, GLsizei, const Mat4&)>&)>&
-                    drawAll);
+    /// Renders the casters seen through the fitted view, unless the map already holds just
+    /// these casters through the same view (a still scene costs no shadow pass). Restores the
+    /// framebuffer and viewport. Returns whether it rendered.
+    bool Render(const std::vector<ShadowCaster>& casters);
     /// The comparison-sampled depth texture.
     GLuint texture() const { return depth_; }
     const Mat4& lightViewProj() const { return viewProj_; }
@@ -47,6 +55,11 @@ private:
     GLuint depth_ = 0;
     GLuint fbo_ = 0;
     Mat4 viewProj_{1.0f};
+    float viewHandedness_ = 1.0f;
+    // What the map holds now.
+    std::vector<ShadowCaster> drawn_;
+    Mat4 drawnViewProj_{0.0f};
+    bool valid_ = false;
 };
 
 /// The point on the ground (y = 0) the ray from `eye` along `forward` meets, or the point

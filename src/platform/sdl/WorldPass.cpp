@@ -23,7 +23,6 @@
 namespace fc {
 namespace {
 
-// Flat-shaded: the light's share is cut by the shadow map where something stands between.
 void Gather(GameObject* obj, WorldItems& out) {
     if (!obj->activeInHierarchy()) return;
     for (const auto& c : obj->components()) {
@@ -137,7 +136,7 @@ void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj, float alp
     const Mat4 model = ModelOf(mr, mesh);
     const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
     const Mat4 mvp = viewProj * model;
-    const Mat4 lightMvp = lightViewProj_ * model;
+    const Mat4 lightMvp = lightToTexture_ * model;
     const Color c = mr.EffectiveColor();
     // Outward faces wind counter-clockwise in a right-handed space; a mirroring view (the world
     // is left-handed) or a mirrored transform turns that around.
@@ -154,20 +153,25 @@ void WorldPass::DrawMesh(const MeshRenderer& mr, const Mat4& viewProj, float alp
 }
 
 void WorldPass::CastShadows(const WorldItems& items, const Camera& camera) {
+    shadowsCast_ = shadowMap_ && realShadows;
+    if (!shadowsCast_) return;
     const Vec3 eye = camera.transform().position();
     lightViewProj_ =
         shadowMap_->Fit(GroundFocus(eye, camera.forward(), kFocusFallback), lightDirection);
-    shadowMap_->Render([&](const auto& draw) {
-        const Frustum box(lightViewProj_);
-        for (const MeshRenderer* m : items.meshes) {
-            // Flat ground cannot shade anything, and fills the whole map: it is left out.
-            if (m->EffectiveColor().a < 1.0f || !m->castShadows || m->shape == MeshShape::Plane ||
-                !CastsInto(box, *m))
-                continue;
-            const GpuMesh& mesh = ctx_.meshes.Get(m->shape, m->size);
-            draw(mesh.vao, mesh.vertexCount, ModelOf(*m, mesh));
-        }
-    });
+    // Clip space to texture space (0..1 on every axis) is done here once, not per pixel.
+    lightToTexture_ = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f)) *
+                      lightViewProj_;
+    const Frustum box(lightViewProj_);
+    casters_.clear();
+    for (const MeshRenderer* m : items.meshes) {
+        // Flat ground cannot shade anything, and fills the whole map: it is left out.
+        if (m->EffectiveColor().a < 1.0f || !m->castShadows || m->shape == MeshShape::Plane ||
+            !CastsInto(box, *m))
+            continue;
+        const GpuMesh& mesh = ctx_.meshes.Get(m->shape, m->size);
+        casters_.push_back({mesh.vao, mesh.vertexCount, ModelOf(*m, mesh)});
+    }
+    shadowMap_->Render(casters_);
 }
 
 void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time) {
@@ -175,8 +179,8 @@ void WorldPass::Draw(const WorldItems& items, const Camera& camera, double time)
     const float dt = static_cast<float>(std::clamp(time - lastTime_, 0.0, kLongestFadeStep));
     lastTime_ = time;
     fade_.Update(items.meshes, camera, dt);
-    const bool shadows = shadowMap_ && realShadows;
-    if (shadows) CastShadows(items, camera);
+    const bool shadows = shadowsCast_;
+    shadowsCast_ = false;
     const Mat4 view = camera.ViewMatrix();
     const Mat4 viewProj = camera.ProjectionMatrix() * view;
     viewHandedness_ = glm::determinant(glm::mat3(view)) < 0.0f ? -1.0f : 1.0f;

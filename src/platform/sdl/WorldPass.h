@@ -9,6 +9,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/ShadowMap.h"
 #include "platform/sdl/SightFade.h"
 
 namespace fc {
@@ -24,7 +25,6 @@ class WorldLabel;
 class BlobShadow;
 struct RenderContext;
 struct GpuMesh;
-class ShadowMap;
 class Frustum;
 
 /// What one frame draws in 3D, gathered from the active objects.
@@ -60,7 +60,11 @@ public:
     /// Real shadows from the light (a shadow map); the blob shadows are drawn either way.
     bool realShadows = true;
 
-    /// Draws the items through the camera at scene time `time` (for the puffs).
+    /// Renders the shadow map for the items seen through the camera (when real shadows are on).
+    /// Call before Draw, ahead of anything drawn to the screen that frame.
+    void CastShadows(const WorldItems& items, const Camera& camera);
+    /// Draws the items through the camera at scene time `time` (for the puffs), with the
+    /// shadows of the last CastShadows.
     void Draw(const WorldItems& items, const Camera& camera, double time);
     /// Triangles drawn in the last Draw.
     size_t trianglesDrawn() const { return triangles_; }
@@ -75,7 +79,6 @@ private:
     static bool CastsInto(const Frustum& box, const MeshRenderer& m);
     static bool InView(const Frustum& f, const MeshRenderer& m);
     static Mat4 ModelOf(const MeshRenderer& mr, const GpuMesh& mesh);
-    void CastShadows(const WorldItems& items, const Camera& camera);
     void DrawMesh(const MeshRenderer& mr, const Mat4& viewProj, float alpha);
     void DrawShadows(const WorldItems& items, const Mat4& viewProj);
     void DrawBlended(const WorldItems& items, const Camera& camera, const Mat4& viewProj,
@@ -92,8 +95,11 @@ private:
     GLint uLightMvp_ = -1, uShadow_ = -1, uShadowOn_ = -1;
     std::unique_ptr<ShadowMap> shadowMap_;
     Mat4 lightViewProj_{1.0f};
+    Mat4 lightToTexture_{1.0f};
+    bool shadowsCast_ = false;
     SightFade fade_;
     std::vector<const MeshRenderer*> visible_, opaque_;
+    std::vector<ShadowCaster> casters_;
     double lastTime_ = 0.0;
     size_t triangles_ = 0;
     float viewHandedness_ = 1.0f;

@@ -5,17 +5,14 @@ uniform float uShadowOn;
 uniform vec4 uColor;
 uniform float uLit;
 in float vFacing;
-in vec4 vLightPos;
+in vec3 vLightPos;
 out vec4 outColor;
-float Sunlit() {
-    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
-    if (uShadowOn < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
-        return 1.0;
-    return texture(uShadow, p);  // linear filtering blends the four nearest comparisons
-}
 void main() {
-    // A face turned from the light has no direct light to lose: no shadow lookup.
-    float direct = vFacing > 0.0 ? vFacing * Sunlit() : 0.0;
-    float shade = mix(1.0, 0.5 + 0.55 * direct, uLit);
+    // Flat-shaded: the light's share is cut by the shadow map where something stands between.
+    // No branches: a software renderer runs both sides of one anyway. Outside the map the
+    // lookup meets its border, which nothing is drawn into: lit. Linear filtering blends the
+    // four nearest comparisons.
+    float sunlit = mix(1.0, texture(uShadow, vLightPos), uShadowOn);
+    float shade = mix(1.0, 0.5 + 0.55 * vFacing * sunlit, uLit);
     outColor = vec4(uColor.rgb * shade, uColor.a);
 }
