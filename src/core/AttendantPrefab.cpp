@@ -15,7 +15,8 @@ namespace {
 constexpr float kTepeHeight = 2.6f;
 constexpr float kCameraNear = 2.0f;
 constexpr float kCameraFar = 600.0f;
-constexpr float kAimBelowCentre = 0.11f;
+// The attendant stands in the lower-middle third: the bay ahead of it fills the picture.
+constexpr float kAimBelowCentre = 0.19f;
 // The camera stands to the attendant's left and looks across to the right: a touch of shift the
 // same way keeps what lies ahead on the right (the first zone's title) in the picture.
 constexpr float kAimLeftOfCentre = 0.06f;
