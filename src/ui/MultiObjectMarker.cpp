@@ -42,11 +42,18 @@ Edge EdgeOf(Vec2 at, Vec2 size) {
 
 }  // namespace
 
+MultiObjectMarker::Frame MultiObjectMarker::TakeFrame() const {
+    if (!mainCamera) return {};
+    return {ViewProjection::Of(*mainCamera), mainCamera->transform().position()};
+}
+
 void MultiObjectMarker::Update(float) {
-    std::vector<std::pair<RectTransform*, Spot>> shown;
+    std::vector<std::pair<RectTransform*, Spot>>& shown = shown_;
+    shown.clear();
+    const Frame frame = TakeFrame();
     for (const TargetMarkerPair& pair : targetMarkerPairs) {
         if (pair.targetObject && pair.targetObject->activeInHierarchy() && !liftte) {
-            if (auto spot = Show(pair.targetObject, pair.marker))
+            if (auto spot = Show(frame, pair.targetObject, pair.marker))
                 shown.emplace_back(pair.marker, *spot);
         } else if (pair.marker) {
             pair.marker->gameObject()->SetActive(false);
@@ -58,7 +65,7 @@ void MultiObjectMarker::Update(float) {
 }
 
 void MultiObjectMarker::UpdateMarker(GameObject* targetObject, RectTransform* marker) {
-    if (auto spot = Show(targetObject, marker)) Aim(marker, *spot);
+    if (auto spot = Show(TakeFrame(), targetObject, marker)) Aim(marker, *spot);
 }
 
 // The arrow points out of the marker: to the left at turn 0, to the right at 180. It turns
@@ -106,24 +113,26 @@ void MultiObjectMarker::Spread(std::vector<std::pair<RectTransform*, Spot>>& sho
     }
 }
 
-std::optional<MultiObjectMarker::Spot> MultiObjectMarker::Show(GameObject* targetObject,
+std::optional<MultiObjectMarker::Spot> MultiObjectMarker::Show(const Frame& frame,
+                                                               GameObject* targetObject,
                                                                RectTransform* marker) {
     if (!targetObject || !marker || !mainCamera) return std::nullopt;
     const Vec3 target = targetObject->transform().position();
     GameObject* markerObject = marker->gameObject();
-    const bool off = OffScreen(mainCamera->WorldToViewportPoint(target));
+    const Vec3 viewport = frame.view.Viewport(target);
+    const bool off = OffScreen(viewport);
     markerObject->SetActive(off);
     if (!off) return std::nullopt;
 
-    const Vec3 screen = mainCamera->WorldToScreenPoint(target);
-    const Vec2 size = mainCamera->screenSize;
+    const Vec3 screen = frame.view.ScreenFromViewport(viewport);
+    const Vec2 size = frame.view.screenSize;
     const Vec2 p = screen.z < 0.0f ? BehindToEdge(Vec2(screen), size) : Vec2(screen);
     const Vec2 at(std::clamp(p.x, 0.0f, size.x),
                   std::clamp(p.y, kLowest * size.y, kHighest * size.y));
     marker->SetScreenPosition(at, CanvasMetrics::For(size));
     markerObject->transform().localPosition.z = screen.z;
 
-    const Vec3 d = target - mainCamera->transform().position();
+    const Vec3 d = target - frame.cameraAt;
     const float angle = glm::degrees(Atan2(d.y, d.x));
     const float turn = angle < kTurnBelow ? 0.0f : 180.0f;
     const Quat q = AngleAxis(glm::radians(turn), Vec3(0.0f, 0.0f, 1.0f));

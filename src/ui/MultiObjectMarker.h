@@ -14,6 +14,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "ui/ViewProjection.h"
 
 namespace fc {
 
@@ -62,8 +63,16 @@ private:
         float turn = 0.0f;
         bool behind = false;
     };
-    std::optional<Spot> Show(GameObject* targetObject, RectTransform* marker);
+    /// The camera as this frame sees it: taken once for every marker.
+    struct Frame {
+        ViewProjection view;
+        Vec3 cameraAt{0.0f};
+    };
+    Frame TakeFrame() const;
+    std::optional<Spot> Show(const Frame& frame, GameObject* targetObject, RectTransform* marker);
     void Spread(std::vector<std::pair<RectTransform*, Spot>>& shown);
+    /// The markers shown this frame (kept to spare an allocation a frame).
+    std::vector<std::pair<RectTransform*, Spot>> shown_;
     static void Aim(RectTransform* marker, const Spot& spot);
 };
 
