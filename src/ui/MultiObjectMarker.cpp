@@ -85,27 +85,35 @@ void MultiObjectMarker::Aim(RectTransform* marker, const Spot& spot) {
 }
 
 // Each edge on its own: along the sides the markers keep the middle band of the height, along
-// the top and bottom the whole width.
+// the top and bottom the whole width. A marker keeps the edge it was placed on: spreading along
+// one edge never moves a marker onto a later one.
 void MultiObjectMarker::Spread(std::vector<std::pair<RectTransform*, Spot>>& shown) {
     const Vec2 size = mainCamera->screenSize;
     const CanvasMetrics m = CanvasMetrics::For(size);
+    int perEdge[4] = {0, 0, 0, 0};
+    edges_.clear();
+    for (const auto& entry : shown) {
+        const int edge = static_cast<int>(EdgeOf(entry.second.at, size));
+        edges_.push_back(edge);
+        ++perEdge[edge];
+    }
     for (Edge edge : {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top}) {
+        if (perEdge[static_cast<int>(edge)] < 2) continue;
         const bool side = edge == Edge::Left || edge == Edge::Right;
         const int axis = side ? 1 : 0;
-        std::vector<size_t> on;
-        std::vector<EdgeItem> items;
+        on_.clear();
+        items_.clear();
         for (size_t i = 0; i < shown.size(); ++i) {
+            if (edges_[i] != static_cast<int>(edge)) continue;
             const auto& [marker, spot] = shown[i];
-            if (EdgeOf(spot.at, size) != edge) continue;
-            on.push_back(i);
-            items.push_back({spot.at[axis], spot.raw[axis], marker->Size(m)[axis] * m.scale});
+            on_.push_back(i);
+            items_.push_back({spot.at[axis], spot.raw[axis], marker->Size(m)[axis] * m.scale});
         }
-        if (items.size() < 2) continue;
         const float lo = side ? kLowest * size.y : 0.0f;
         const float hi = side ? kHighest * size.y : size.x;
-        const std::vector<float> places = SpreadAlongEdge(items, lo, hi);
-        for (size_t k = 0; k < on.size(); ++k) {
-            auto& [marker, spot] = shown[on[k]];
+        const std::vector<float> places = SpreadAlongEdge(items_, lo, hi);
+        for (size_t k = 0; k < on_.size(); ++k) {
+            auto& [marker, spot] = shown[on_[k]];
             if (places[k] == spot.at[axis]) continue;
             spot.at[axis] = places[k];
             marker->SetScreenPosition(spot.at, m);

@@ -14,6 +14,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "ui/EdgeSpread.h"
 #include "ui/ViewProjection.h"
 
 namespace fc {
@@ -73,6 +74,10 @@ private:
     void Spread(std::vector<std::pair<RectTransform*, Spot>>& shown);
     /// The markers shown this frame (kept to spare an allocation a frame).
     std::vector<std::pair<RectTransform*, Spot>> shown_;
+    /// Spreading's scratch: each shown marker's edge, and the markers and items of one edge.
+    std::vector<int> edges_;
+    std::vector<size_t> on_;
+    std::vector<EdgeItem> items_;
     static void Aim(RectTransform* marker, const Spot& spot);
 };
 
