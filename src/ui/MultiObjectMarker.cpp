@@ -50,10 +50,12 @@ MultiObjectMarker::Frame MultiObjectMarker::TakeFrame() const {
 void MultiObjectMarker::Update(float) {
     std::vector<std::pair<RectTransform*, Spot>>& shown = shown_;
     shown.clear();
-    const Frame frame = TakeFrame();
+    // Taken when the first target needs it: often every target is hidden.
+    std::optional<Frame> frame;
     for (const TargetMarkerPair& pair : targetMarkerPairs) {
         if (pair.targetObject && pair.targetObject->activeInHierarchy() && !liftte) {
-            if (auto spot = Show(frame, pair.targetObject, pair.marker))
+            if (!frame) frame = TakeFrame();
+            if (auto spot = Show(*frame, pair.targetObject, pair.marker))
                 shown.emplace_back(pair.marker, *spot);
         } else if (pair.marker) {
             pair.marker->gameObject()->SetActive(false);
