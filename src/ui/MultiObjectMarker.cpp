@@ -42,9 +42,10 @@ Edge EdgeOf(Vec2 at, Vec2 size) {
 
 }  // namespace
 
-MultiObjectMarker::Frame MultiObjectMarker::TakeFrame() const {
+MultiObjectMarker::Frame MultiObjectMarker::TakeFrame() {
     if (!mainCamera) return {};
-    return {ViewProjection::Of(*mainCamera), mainCamera->transform().position()};
+    return {ViewProjection::Of(*mainCamera, lens_.Of(*mainCamera)),
+            mainCamera->transform().position()};
 }
 
 void MultiObjectMarker::Update(float) {

@@ -69,7 +69,7 @@ private:
         ViewProjection view;
         Vec3 cameraAt{0.0f};
     };
-    Frame TakeFrame() const;
+    Frame TakeFrame();
     std::optional<Spot> Show(const Frame& frame, GameObject* targetObject, RectTransform* marker);
     void Spread(std::vector<std::pair<RectTransform*, Spot>>& shown);
     /// The markers shown this frame (kept to spare an allocation a frame).
@@ -78,6 +78,7 @@ private:
     std::vector<int> edges_;
     std::vector<size_t> on_;
     std::vector<EdgeItem> items_;
+    ProjectionMemo lens_;
     static void Aim(RectTransform* marker, const Spot& spot);
 };
 

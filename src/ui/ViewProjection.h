@@ -18,6 +18,8 @@ struct ViewProjection {
 
     /// Takes the camera's matrices now; a later move of the camera is not seen.
     static ViewProjection Of(const Camera& camera);
+    /// The same with the projection already known (see `ProjectionMemo`).
+    static ViewProjection Of(const Camera& camera, const Mat4& projection);
 
     /// As `Camera::WorldToViewportPoint`.
     Vec3 Viewport(const Vec3& world) const;
@@ -25,6 +27,20 @@ struct ViewProjection {
     Vec3 ScreenFromViewport(const Vec3& viewport) const {
         return Vec3(viewport.x * screenSize.x, viewport.y * screenSize.y, viewport.z);
     }
+};
+
+/// The camera's projection, worked out again only when its lens or screen (the camera's own
+/// fields, nothing read through the scene) differs by a bit from last time: a following camera
+/// moves every frame, but its lens hardly ever changes.
+class ProjectionMemo {
+public:
+    const Mat4& Of(const Camera& camera);
+
+private:
+    static constexpr int kInputs = 7;
+    bool valid_ = false;
+    float inputs_[kInputs] = {};
+    Mat4 projection_{1.0f};
 };
 
 }  // namespace fc

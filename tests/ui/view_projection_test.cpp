@@ -45,5 +45,38 @@ TEST(ViewProjection, ProjectsBitForBitAsTheCameraFromAnyPose) {
     }
 }
 
+bool SameMatrix(const Mat4& a, const Mat4& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The memo must see every field the projection is made from, each changed on its own.
+TEST(ViewProjection, ProjectionMemoFollowsEveryLensChange) {
+    Scene scene;
+    Camera* camera = scene.CreateObject("Camera")->AddComponent<Camera>();
+    ProjectionMemo memo;
+    const auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(SameMatrix(memo.Of(*camera), camera->ProjectionMatrix()));
+        EXPECT_TRUE(SameMatrix(memo.Of(*camera), camera->ProjectionMatrix()));  // kept
+    };
+    check("first");
+    camera->transform().SetPosition(Vec3(4.0f, 5.0f, 6.0f));
+    check("moved (no lens change)");
+    camera->fieldOfView = 45.0f;
+    check("field of view");
+    camera->nearClipPlane = 0.5f;
+    check("near plane");
+    camera->farClipPlane = 200.0f;
+    check("far plane");
+    camera->lensShift = Vec2(0.0f, 0.15f);
+    check("lens shift up");
+    camera->lensShift = Vec2(0.1f, 0.15f);
+    check("lens shift across");
+    camera->screenSize = Vec2(1080.0f, camera->screenSize.y);
+    check("screen width");
+    camera->screenSize = Vec2(1080.0f, 1600.0f);
+    check("screen height");
+}
+
 }  // namespace
 }  // namespace fc
