@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/scene/Scene.h"
 #include "support/FrameRunner.h"
@@ -71,6 +72,29 @@ TEST(SelfRotation, SpinsAboutItsOwnUpAxisUnderATiltedParent) {
     EXPECT_NEAR(glm::dot(fan->transform().forward(), blade), 0.0f, 1e-3f);
     FrameRunner(scene).Run(1.0);
     EXPECT_NEAR(glm::dot(fan->transform().forward(), blade), -1.0f, 1e-3f);
+}
+
+// The turn of one frame is kept while speed and frame time stay the same: a change of either
+// must turn by the new amount at once.
+TEST(SelfRotation, FollowsAChangeOfSpeedOrFrameTimeAtOnce) {
+    Scene scene;
+    GameObject* fan = scene.CreateObject("Fan");
+    auto* spin = fan->AddComponent<SelfRotation>();
+    scene.Begin();
+    struct Step {
+        float speed, dt;
+    };
+    const Step steps[] = {{90.0f, 1.0f / 60.0f},  {90.0f, 1.0f / 60.0f}, {-45.0f, 1.0f / 60.0f},
+                          {-45.0f, 1.0f / 30.0f}, {0.0f, 1.0f / 30.0f},  {90.0f, 1.0f / 60.0f}};
+    Quat expected = fan->transform().localRotation;
+    for (const Step& step : steps) {
+        spin->Speed = step.speed;
+        spin->Update(step.dt);
+        expected = expected * Euler(Vec3(0.0f, step.speed * step.dt, 0.0f));
+        const Quat got = fan->transform().localRotation;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+            << "speed " << step.speed << " dt " << step.dt;
+    }
 }
 
 }  // namespace
