@@ -28,11 +28,7 @@ const Mat4& ProjectionMemo::Of(const Camera& camera) {
 }
 
 Vec3 ViewProjection::Viewport(const Vec3& world) const {
-    const Vec4 v = view * Vec4(world, 1.0f);
-    const Vec4 clip = projection * v;
-    const float depth = -v.z;
-    if (clip.w == 0.0f) return Vec3(0.5f, 0.5f, depth);
-    return Vec3(clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, depth);
+    return Camera::ViewportPointThrough(view, projection, world);
 }
 
 }  // namespace fc

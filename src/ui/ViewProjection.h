@@ -1,7 +1,7 @@
 #pragma once
 /// A camera's view and projection taken once, for behaviours that project many points in one
 /// frame: `Camera::WorldToViewportPoint` builds and inverts both matrices on every call. The
-/// arithmetic is the camera's own, step for step, so the points come out bit for bit the same.
+/// points go through the camera's own arithmetic, so they come out bit for bit the same.
 
 #include "platform/base/Math.h"
 

@@ -34,9 +34,13 @@ Mat4 Camera::ProjectionMatrix() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    const Vec4 view = ViewMatrix() * Vec4(world, 1.0f);
-    const Vec4 clip = ProjectionMatrix() * view;
-    const float depth = -view.z;
+    return ViewportPointThrough(ViewMatrix(), ProjectionMatrix(), world);
+}
+
+Vec3 Camera::ViewportPointThrough(const Mat4& view, const Mat4& projection, const Vec3& world) {
+    const Vec4 v = view * Vec4(world, 1.0f);
+    const Vec4 clip = projection * v;
+    const float depth = -v.z;
     if (clip.w == 0.0f) return Vec3(0.5f, 0.5f, depth);
     return Vec3(clip.x / clip.w * 0.5f + 0.5f, clip.y / clip.w * 0.5f + 0.5f, depth);
 }

@@ -46,6 +46,9 @@ public:
     /// world units along the viewing direction. A point behind the camera has z < 0 and its x, y
     /// come out mirrored.
     Vec3 WorldToViewportPoint(const Vec3& world) const;
+    /// The viewport point of `world` through a view and a projection taken earlier (for many
+    /// points in one frame); the very arithmetic of `WorldToViewportPoint`.
+    static Vec3 ViewportPointThrough(const Mat4& view, const Mat4& projection, const Vec3& world);
     /// Screen pixels (x, y) and the same depth as the viewport point.
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     /// A screen point in canvas units, measured from the centre of a screen-overlay canvas
