@@ -48,6 +48,9 @@ void RebuildOpen(const std::vector<fc::benzin*>& all, std::vector<fc::benzin*>& 
     open = std::move(fresh);
 }
 
+// The gauge's fill property, spelt once rather than every frame.
+const std::string kFillName = SpriteRenderer::kFillProperty;
+
 // Local scale of the body (child 0) for every model.
 const Vec3 kBodyScale(5.0f, 1.0f, 7.5f);
 
@@ -59,7 +62,6 @@ void CarMovement::OnLoad() {
 
 void CarMovement::Start() {
     fillAmount = 0.0f;
-    _propertyBlock.clear();
     startpos = transform().position();
 }
 
@@ -84,11 +86,20 @@ void CarMovement::Update(float dt) {
 
 void CarMovement::UpdateGauge() {
     if (!slider || !slider->activeInHierarchy()) return;
-    if (cam) slider->transform().LookAt(cam->transform().position());
-    _propertyBlock[SpriteRenderer::kFillProperty] = fillAmount;
-    if (srr)
-        for (const auto& [name, value] : _propertyBlock)
-            srr->SetFloat(name, value);
+    if (cam) FaceCamera(cam->transform().position());
+    if (srr) srr->SetFloat(kFillName, fillAmount);
+}
+
+void CarMovement::FaceCamera(const Vec3& target) {
+    // The turn is worked out from the gauge's world position (its placement and its
+    // ancestors'), the parent's world rotation and the target alone; it does not read the
+    // gauge's own rotation. While all of them, the rotation it set included, stand bit for bit,
+    // turning it again would set the same bits.
+    if (gaugeFacing_ && SameBits(gaugeTarget_, target) && gaugePose_.Same(slider)) return;
+    slider->transform().LookAt(target);
+    gaugePose_.Take(slider);
+    gaugeTarget_ = target;
+    gaugeFacing_ = true;
 }
 
 void CarMovement::Ramp(float dt) {

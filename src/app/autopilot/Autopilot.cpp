@@ -159,19 +159,28 @@ bool CustomerAsks(const Job& j) {
 }  // namespace
 
 void Autopilot::NoteAges(const std::vector<Job>& jobs) {
-    std::map<const GameObject*, double> still;
+    std::vector<std::pair<const GameObject*, double>>& still = stillAsked_;
+    still.clear();
     for (const Job& j : jobs) {
-        if (!CustomerAsks(j) || !j.anchor) continue;
-        const auto it = since_.find(j.anchor);
-        still[j.anchor] = it == since_.end() ? clock_ : it->second;
+        // An anchor asked twice gets the same time twice: the first stands.
+        if (!CustomerAsks(j) || !j.anchor || AskedSince(still, j.anchor)) continue;
+        const double* since = AskedSince(since_, j.anchor);
+        still.emplace_back(j.anchor, since ? *since : clock_);
     }
-    since_ = std::move(still);
+    since_.swap(still);
+}
+
+const double* Autopilot::AskedSince(const std::vector<std::pair<const GameObject*, double>>& list,
+                                    const GameObject* anchor) {
+    for (const auto& [a, t] : list)
+        if (a == anchor) return &t;
+    return nullptr;
 }
 
 float Autopilot::Age(const Job& job) const {
     if (!CustomerAsks(job) || !job.anchor) return 0.0f;
-    const auto it = since_.find(job.anchor);
-    return it == since_.end() ? 0.0f : static_cast<float>(clock_ - it->second);
+    const double* since = AskedSince(since_, job.anchor);
+    return since ? static_cast<float>(clock_ - *since) : 0.0f;
 }
 
 void Autopilot::NoteDone(const std::vector<Job>& jobs) {

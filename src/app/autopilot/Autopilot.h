@@ -67,6 +67,9 @@ private:
     Vec3 BesideWorker(const Vec3& worker, const Vec3& from) const;
     float Age(const Job& job) const;
     void NoteAges(const std::vector<Job>& jobs);
+    // The time `anchor` was first seen asking, in `list`; none when it is not there.
+    static const double* AskedSince(const std::vector<std::pair<const GameObject*, double>>& list,
+                                    const GameObject* anchor);
     void SetStick(const Vec3& worldDir);
     const Job& Choose(const std::vector<Job>& jobs);
     void NoteDone(const std::vector<Job>& jobs);
@@ -102,7 +105,10 @@ private:
     Vec3 stepOutDir_{0.0f};
     std::map<std::string, long> done_;
     /// When each customer's prompt was first seen, by its object; forgotten when it goes.
-    std::map<const GameObject*, double> since_;
+    /// A handful of objects: a flat list (and its spare for the next step) rather than a tree
+    /// built again every step.
+    std::vector<std::pair<const GameObject*, double>> since_;
+    std::vector<std::pair<const GameObject*, double>> stillAsked_;
 };
 
 }  // namespace fc

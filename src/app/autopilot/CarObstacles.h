@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/autopilot/ChainPose.h"
+#include "cars/ChainPose.h"
 #include "platform/base/Math.h"
 
 namespace fc {

@@ -75,12 +75,17 @@ void CoinLedger::TakePickUp(size_t spot, const CoinPair& amount, double now) {
 
 void CoinLedger::ReadSpots(double now) {
     std::vector<CoinPair> started = StartedEffects();
-    std::vector<bool>& picked = picked_;
-    picked.assign(spots_.size(), false);
     std::vector<Reading>& now_ = reading_;
     now_.resize(spots_.size());
-    for (size_t i = 0; i < spots_.size(); ++i)
+    bool same = true;
+    for (size_t i = 0; i < spots_.size(); ++i) {
         now_[i] = {*spots_[i].units, *spots_[i].anger};
+        same = same && now_[i].units == last_[i].units && now_[i].anger == last_[i].anger;
+    }
+    // Nothing laid, picked up or started: the steps below would find nothing to note.
+    if (same && started.empty()) return;
+    std::vector<bool>& picked = picked_;
+    picked.assign(spots_.size(), false);
     // Counters that dropped were picked up (the effect, if the pool had one, carries the same
     // amount); with no free effect the amount is credited at once, which the credit step sees.
     for (size_t i = 0; i < spots_.size(); ++i) {

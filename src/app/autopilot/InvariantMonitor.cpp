@@ -355,6 +355,7 @@ void InvariantMonitor::WatchServiceWait(const CarMovement& car, CarWatch& w, con
 
 void InvariantMonitor::CheckCars(float dt) {
     waiting_ = 0;
+    entranceRead_ = false;
     for (size_t i = 0; i < station_.cars.size(); ++i) {
         const CustomerCarParts& c = station_.cars[i];
         if (!c.root->activeInHierarchy()) {
@@ -427,12 +428,16 @@ void InvariantMonitor::WatchTyre(const CarMovement& car, CarWatch& w, const Vec3
                        car.gameObject()->name, kTyreWaitLimit, p.x, p.z));
 }
 
-bool InvariantMonitor::ReachedEntrance(const CarMovement& car, const Vec3& p) const {
+bool InvariantMonitor::ReachedEntrance(const CarMovement& car, const Vec3& p) {
     // A slot taken is only ever found at the entrance (the release clears both fields).
     if (car.benzinlikbuldu || car.hedef) return true;
     const GameObject* entrance = station_.entrance;
     if (!entrance) return true;  // nothing to check against
-    const Vec3 d = p - entrance->transform().position();
+    if (!entranceRead_) {
+        entranceAt_ = entrance->transform().position();
+        entranceRead_ = true;
+    }
+    const Vec3 d = p - entranceAt_;
     return glm::length(Vec2(d.x, d.z)) <= kEntranceReach;
 }
 

@@ -148,7 +148,7 @@ private:
     void WatchTyre(const CarMovement& car, CarWatch& w, const Vec3& p, bool moved, float dt);
     bool LiftOpen() const;
     void WatchSpeed(const CarMovement& car, CarWatch& w, const Vec3& p);
-    bool ReachedEntrance(const CarMovement& car, const Vec3& p) const;
+    bool ReachedEntrance(const CarMovement& car, const Vec3& p);
     // `last` is the road found last time, asked first, and updated.
     bool OnRoad(const Vec3& p, size_t& last) const;
     void WatchRoad(const GameObject* car, const Vec3& p, CarWatch& w, const char* what);
@@ -166,6 +166,10 @@ private:
     std::vector<CarWatch> traffic_;
     std::vector<Road> roads_;
     int waiting_ = 0;
+    // The entrance's place, read once per check for all the cars that still drive to it
+    // (nothing moves while the monitor reads).
+    bool entranceRead_ = false;
+    Vec3 entranceAt_{0.0f};
     double dimAlone_ = 0;
     double longestWait_ = 0;
     std::string longestWaitAt_;

@@ -34,7 +34,8 @@ struct Job {
     JobKind kind = JobKind::Home;
     /// Slot, zone, desk or worker index the job belongs to.
     int index = 0;
-    /// Where to stand.
+    /// Where to stand, for a job with no `anchor` (home, a worker to wake). A job with one is
+    /// found from its anchor's trigger every time, so it is not read (or worked out) for it.
     Vec3 place{0.0f};
     /// How close counts as standing there.
     float arrive = 0.35f;

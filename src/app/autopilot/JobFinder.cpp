@@ -62,7 +62,6 @@ Job Make(JobKind kind, int index, const GameObject* at, float penalty) {
     Job j;
     j.kind = kind;
     j.index = index;
-    j.place = at->transform().position();
     j.penalty = penalty;
     j.anchor = at;
     return j;
@@ -219,6 +218,7 @@ void JobFinder::WorkerJobs(std::vector<Job>& out) const {
         if (!w->activeInHierarchy() || !Shown(workers_[i]->sleepBubble())) continue;
         Job j = Make(JobKind::WakeWorker, static_cast<int>(i), w, kServe);
         j.anchor = nullptr;  // no trigger: walk into its body
+        j.place = w->transform().position();
         j.reenter = false;
         out.push_back(j);
     }

@@ -5,8 +5,8 @@
 
 #include <unordered_map>
 
-#include "app/autopilot/ChainPose.h"
 #include "app/autopilot/TriggerBox.h"
+#include "cars/ChainPose.h"
 
 namespace fc {
 

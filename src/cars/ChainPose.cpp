@@ -1,20 +1,9 @@
-#include "app/autopilot/ChainPose.h"
+#include "cars/ChainPose.h"
 
-#include <cstring>
-
+#include "cars/RotationChain.h"
 #include "platform/scene/GameObject.h"
 
 namespace fc {
-
-namespace {
-
-// Bit for bit, so that a zero's sign or a NaN counts as a change like any other.
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 bool ChainPose::Same(const GameObject* obj) const {
     size_t i = 0;
