@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/autopilot/ChainPose.h"
+#include "cars/ChainPose.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
