@@ -1,5 +1,7 @@
 #include "platform/physics/ContactDelivery.h"
 
+#include <algorithm>
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -43,6 +45,11 @@ Rigidbody* BodyOf(const GameObject* o) {
     return nullptr;
 }
 
+bool AllUnheard(const std::vector<Behaviour*>& list) {
+    return std::all_of(list.begin(), list.end(),
+                       [](const Behaviour* b) { return b->staysUnheard(); });
+}
+
 }  // namespace
 
 inline ContactDelivery::Receivers& ContactDelivery::Of(const Collider& c) {
@@ -63,6 +70,7 @@ ContactDelivery::Receivers& ContactDelivery::Rebuild(const Collider& c, uint64_t
     const GameObject* own = c.gameObject();
     r.collider = &c;
     r.lineageVersion = version;
+    r.staysUnheard = false;
     r.own.clear();
     r.body.clear();
     r.rigidbody = BodyOf(own);
@@ -79,6 +87,7 @@ void ContactDelivery::Forget(uint32_t id) {
 void ContactDelivery::CallAll(Collider& receiver, Collider& other, const ContactEvent& e,
                               bool bodyList) {
     const bool collision = e.type == ContactEventType::CollisionEnter;
+    const bool stay = e.type == ContactEventType::TriggerStay;
     // Hooks may add components or move objects, and the lists are then made anew: call by
     // index, only those present when the delivery began, looking the lists up again after
     // every hook.
@@ -90,6 +99,9 @@ void ContactDelivery::CallAll(Collider& receiver, Collider& other, const Contact
         const std::vector<Behaviour*>& list = bodyList ? r.body : r.own;
         if (i >= list.size()) return;
         Behaviour* b = list[i];
+        // The empty stay hook would do nothing, so skipping it changes nothing, the lists'
+        // lookup after it included.
+        if (stay && b->staysUnheard()) continue;
         if (!b->isActiveAndEnabled()) continue;
         Call(*b, other, collision ? Of(other).rigidbody : nullptr, e);
         hooked = true;
@@ -98,8 +110,14 @@ void ContactDelivery::CallAll(Collider& receiver, Collider& other, const Contact
 
 void ContactDelivery::Deliver(Collider& receiver, Collider& other, const ContactEvent& event) {
     if (!receiver.gameObject()) return;
+    const bool stay = event.type == ContactEventType::TriggerStay;
+    // A stay that no listener hears would call nothing.
+    if (stay && Of(receiver).staysUnheard) return;
     CallAll(receiver, other, event, false);
     CallAll(receiver, other, event, true);
+    if (!stay || !receiver.inWorld()) return;
+    Receivers& r = Of(receiver);
+    r.staysUnheard = AllUnheard(r.own) && AllUnheard(r.body);
 }
 
 }  // namespace fc

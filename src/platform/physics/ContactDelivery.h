@@ -35,6 +35,8 @@ private:
         std::vector<Behaviour*> own;   // on the collider's object
         std::vector<Behaviour*> body;  // on its rigid body's object, when that is another one
         Rigidbody* rigidbody = nullptr;
+        /// Every listener of both lists is known to leave stays unheard.
+        bool staysUnheard = false;
     };
     Receivers& Of(const Collider& c);
     /// Works the collider's lists out afresh for the scene's lineage `version`.

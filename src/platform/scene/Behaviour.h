@@ -26,7 +26,9 @@ public:
     /// Physics tick with the fixed step.
     virtual void FixedUpdate(float /*dt*/) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    /// Every physics step while a trigger overlap lasts. Overrides never call this one: it
+    /// records that the behaviour does not listen, and stays are no longer brought to it.
+    virtual void OnTriggerStay(Collider& /*other*/) { staysUnheard_ = true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(Collision& /*collision*/) {}
     /// The app goes to the background (true) or comes back (false).
@@ -41,6 +43,8 @@ public:
     void SetEnabled(bool on);
     /// Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// Engine use: this behaviour's stay hook is known to be the empty one (it ran once).
+    bool staysUnheard() const { return staysUnheard_; }
 
     /// Runs `fn` after `seconds`; still runs when the object is inactive.
     void Invoke(std::function<void()> fn, float seconds);
@@ -62,6 +66,7 @@ private:
     bool loaded_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and no OnDisable since
+    bool staysUnheard_ = false;
 };
 
 }  // namespace fc
