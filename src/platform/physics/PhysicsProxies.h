@@ -93,6 +93,12 @@ struct BodyProxy {
     bool prepared = false;
     uint64_t preparedStamp = 0;
     uint64_t preparedSolidsVersion = 0;
+    /// Kinematic only: steps in a row it was left where it stood (at most 2), and the velocity
+    /// Bullet worked out for it at its last such step (with that step's length).
+    int stillSteps = 0;
+    btVector3 stillLinear{0, 0, 0};
+    btVector3 stillAngular{0, 0, 0};
+    btScalar stillDt = 0;
     /// This step's velocity came from MovePosition; the game's velocity is kept.
     bool movedToTarget = false;
 };

@@ -50,6 +50,40 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
+// Bullet works out every kinematic body's velocity from its last and its new pose at each step.
+// A body that stood still for a whole step would get the very velocity it got then (the same
+// poses in, the same bits out), so that velocity is put back instead of worked out again.
+class StillAwareWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void saveKinematicState(btScalar timeStep) override {
+        // Bullet's own loop, over every object, since a kinematic body is also flagged static.
+        for (int i = 0; i < m_collisionObjects.size(); i++) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (!body || body->getActivationState() == ISLAND_SLEEPING ||
+                !body->isKinematicObject())
+                continue;
+            auto* b = static_cast<BodyProxy*>(body->getUserPointer());
+            if (b && b->stillSteps >= 2 && b->stillDt == timeStep) {
+                // Its interpolation pose is its pose already; the solver may have rewritten
+                // the velocity (a zero's sign), so all of it is set as the save would.
+                body->setLinearVelocity(b->stillLinear);
+                body->setAngularVelocity(b->stillAngular);
+                body->setInterpolationLinearVelocity(b->stillLinear);
+                body->setInterpolationAngularVelocity(b->stillAngular);
+                continue;
+            }
+            body->saveKinematicState(timeStep);
+            if (!b) continue;
+            b->stillLinear = body->getLinearVelocity();
+            b->stillAngular = body->getAngularVelocity();
+            b->stillDt = timeStep;
+        }
+    }
+};
+
 }  // namespace
 
 SolverWorld::SolverWorld()
@@ -57,8 +91,8 @@ SolverWorld::SolverWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<StillAwareWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                               config_.get())) {
     world_->setGravity(ToBt(gravity_));
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
     // Moving bodies' tree volumes stretch ahead by one step, as in the query world.
@@ -175,6 +209,7 @@ void SolverWorld::Rebuild(BodyProxy& b) {
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, b.placeholder.get());
         b.body = std::make_unique<btRigidBody>(info);
+        b.body->setUserPointer(&b);
     }
     ApplySettings(b);
     b.layerBits = b.layerMask = 0;
@@ -232,7 +267,11 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
     b.prepared = true;
     b.preparedStamp = stamp;
     b.preparedSolidsVersion = solidsVersion;
-    if (b.kinematic && unmoved) return;
+    if (b.kinematic && unmoved) {
+        b.stillSteps = std::min(b.stillSteps + 1, 2);
+        return;
+    }
+    b.stillSteps = 0;
     const btTransform objectPose = BodyPose(rb);
     UpdateShapePoses(b, objectPose);
     const btTransform pose = objectPose * b.shapeOffset;
@@ -279,6 +318,7 @@ void SolverWorld::Teleport(BodyProxy& b) {
     const btTransform pose = BodyPose(*b.rigidbody) * b.shapeOffset;
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
+    b.stillSteps = 0;
 }
 
 }  // namespace fc

@@ -36,7 +36,8 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     if (!scene_->begun_) return;  // Begin works the hierarchy state out once for everything
     PropagateActive(parent_ ? parent_->activeInHierarchy_ : true);
-    scene_->MarkOrderDirty();
+    // The order holds only behaviours: a subtree without any leaves it as it is.
+    if (behavioursBelow_ > 0) scene_->MarkOrderDirty();
 }
 
 void GameObject::RunActivation(Behaviour* b) {

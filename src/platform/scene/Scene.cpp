@@ -202,8 +202,8 @@ void Scene::RunPhysicsTicks(float frameDt) {
         accumulator_ -= kFixedStep;
         ++steps;
         deltaTime_ = kFixedStep;
-        std::vector<Behaviour*> snapshot = behaviourOrder();
-        for (Behaviour* b : snapshot)
+        fixedSnapshot_ = behaviourOrder();
+        for (Behaviour* b : fixedSnapshot_)
             if (b->live_ && b->started_) b->FixedUpdate(kFixedStep);
         for (auto& s : systems_)
             s->FixedStep(kFixedStep);
@@ -220,8 +220,8 @@ void Scene::Tick(float frameDt) {
     RunPhysicsTicks(frameDt);
     deltaTime_ = frameDt;  // Start hooks read the frame time, not the last physics step
     RunPendingStarts();
-    std::vector<Behaviour*> snapshot = behaviourOrder();
-    for (Behaviour* b : snapshot)
+    frameSnapshot_ = behaviourOrder();
+    for (Behaviour* b : frameSnapshot_)
         if (b->live_ && b->started_) b->Update(frameDt);
     for (auto& s : systems_)
         s->FrameStep(frameDt);

@@ -145,6 +145,10 @@ private:
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> order_;
+    // Copies of the order that the physics and frame ticks walk (hooks may change the order);
+    // kept so that a tick does not allocate.
+    std::vector<Behaviour*> fixedSnapshot_;
+    std::vector<Behaviour*> frameSnapshot_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unique_ptr<Log> fallbackLog_;
     bool orderDirty_ = true;
