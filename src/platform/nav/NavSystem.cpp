@@ -169,11 +169,11 @@ void NavSystem::Sync(NavAgent& agent) {
 void NavSystem::FrameStep(float dt) {
     if (!crowd_ || dt <= 0.0f) return;
     // Copy: an agent may leave while we go.
-    const std::vector<NavAgent*> snapshot = agents_;
-    for (NavAgent* a : snapshot)
+    snapshot_ = agents_;
+    for (NavAgent* a : snapshot_)
         Sync(*a);
     crowd_->update(dt, nullptr);
-    for (NavAgent* a : snapshot)
+    for (NavAgent* a : snapshot_)
         if (a->crowdIndex_ >= 0) ReadBack(*a, dt);
 }
 

@@ -58,6 +58,7 @@ private:
     dtCrowd* crowd_ = nullptr;
     int maxAgents_;
     std::vector<NavAgent*> agents_;
+    std::vector<NavAgent*> snapshot_;  // agents as a frame step began (kept: no allocation)
 };
 
 }  // namespace fc

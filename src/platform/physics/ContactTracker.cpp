@@ -17,6 +17,26 @@ ContactEvent Event(ContactEventType type, uint32_t receiver, uint32_t other, con
     return ContactEvent{type, receiver, other, point, normal};
 }
 
+// Up to this many pairs a step are put in order in place; std::stable_sort's temporary buffer
+// costs more than the sort there.
+constexpr size_t kInPlaceSort = 64;
+
+// A stable sort by key: insertion for a step's usual few pairs, both giving the same order.
+void StableSort(std::vector<TouchingPair>& pairs) {
+    if (pairs.size() > kInPlaceSort) {
+        std::stable_sort(pairs.begin(), pairs.end(), KeyLess<TouchingPair, TouchingPair>);
+        return;
+    }
+    for (size_t i = 1; i < pairs.size(); ++i) {
+        if (!KeyLess(pairs[i], pairs[i - 1])) continue;
+        const TouchingPair p = pairs[i];
+        size_t j = i;
+        for (; j > 0 && KeyLess(p, pairs[j - 1]); --j)
+            pairs[j] = pairs[j - 1];
+        pairs[j] = p;
+    }
+}
+
 }  // namespace
 
 void ContactTracker::Begin(const TouchingPair& p, std::vector<ContactEvent>& events) {
@@ -42,7 +62,7 @@ void ContactTracker::End(const Contact& c, std::vector<ContactEvent>& events) {
 void ContactTracker::UpdateSorting(std::vector<TouchingPair>& touching,
                                    std::vector<ContactEvent>& events) {
     // A pair reported twice keeps its first report.
-    std::stable_sort(touching.begin(), touching.end(), KeyLess<TouchingPair, TouchingPair>);
+    StableSort(touching);
     touching.erase(
         std::unique(touching.begin(), touching.end(),
                     [](const auto& x, const auto& y) { return x.a == y.a && x.b == y.b; }),
