@@ -23,6 +23,12 @@ btTransform BodyPose(const Rigidbody& rb) {
     return ToBt(t.position(), t.rotation());
 }
 
+// The same pose read within a transform sweep (no transform has moved since it began).
+btTransform SweptBodyPose(const Rigidbody& rb, uint64_t sweep) {
+    const Transform& t = rb.transform();
+    return ToBt(t.SweptPosition(sweep), t.SweptRotation(sweep));
+}
+
 btTransform ColliderPose(const ColliderProxy& p) {
     return ToBt(p.position, p.rotation);
 }
@@ -272,7 +278,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
         return;
     }
     b.stillSteps = 0;
-    const btTransform objectPose = BodyPose(rb);
+    const btTransform objectPose = SweptBodyPose(rb, sweep);
     UpdateShapePoses(b, objectPose);
     const btTransform pose = objectPose * b.shapeOffset;
     btRigidBody& body = *b.body;

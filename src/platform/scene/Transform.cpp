@@ -67,6 +67,25 @@ void Transform::SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) 
     scale = CachedScale();
 }
 
+Vec3 Transform::SweptPosition(uint64_t sweep) const {
+    ChangeStamp(sweep);
+    return CachedPosition();
+}
+
+Quat Transform::SweptRotation(uint64_t sweep) const {
+    ChangeStamp(sweep);
+    return CachedRotation();
+}
+
+const Vec3& Transform::CachedPosition() const {
+    if (!hasPosition_) {
+        const Transform* p = parentTransform();
+        worldPosition_ = p ? p->TransformPoint(localPosition) : localPosition;
+        hasPosition_ = true;
+    }
+    return worldPosition_;
+}
+
 Mat4 Transform::localToWorld() const {
     Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
                  glm::scale(Mat4(1.0f), localScale);
@@ -76,12 +95,7 @@ Mat4 Transform::localToWorld() const {
 
 Vec3 Transform::position() const {
     Validate();
-    if (!hasPosition_) {
-        const Transform* p = parentTransform();
-        worldPosition_ = p ? p->TransformPoint(localPosition) : localPosition;
-        hasPosition_ = true;
-    }
-    return worldPosition_;
+    return CachedPosition();
 }
 
 void Transform::SetPosition(const Vec3& pos) {

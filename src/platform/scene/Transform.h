@@ -70,6 +70,9 @@ public:
     /// Engine use: the world rotation and lossy scale (the very values of `rotation()` and
     /// `lossyScale()`) as of the change check of `sweep`; children share their parent's.
     void SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const;
+    /// Engine use: `position()` and `rotation()` as of the change check of `sweep`.
+    Vec3 SweptPosition(uint64_t sweep) const;
+    Quat SweptRotation(uint64_t sweep) const;
     /// Its parent changed: the next look reports a change whatever the fields say.
     void ParentChanged() { seen_.parent = this; }
 
@@ -84,6 +87,7 @@ private:
     // World values for the inputs last seen; the chain must have been looked at first.
     const Quat& CachedRotation() const;
     const Vec3& CachedScale() const;
+    const Vec3& CachedPosition() const;
     GameObject* owner_;
     // Fields are written directly by game code, so change is found by comparing with what was
     // seen; the parent link (never this transform itself) and its version stand for the whole
