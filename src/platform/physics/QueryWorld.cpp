@@ -190,6 +190,14 @@ void QueryWorld::Neighbours(ColliderProxy& p, std::vector<ColliderProxy*>& out) 
 }
 
 bool QueryWorld::Overlapping(const ColliderProxy& a, const ColliderProxy& b) const {
+    // Each object's bounds in the broadphase hold its whole shape at its current pose with
+    // Bullet's margin and contact threshold (2 cm) to spare: bounds apart are shapes far more
+    // than any rounding apart, so the exact test could only say no.
+    const btBroadphaseProxy* ha = a.queryObject.getBroadphaseHandle();
+    const btBroadphaseProxy* hb = b.queryObject.getBroadphaseHandle();
+    if (ha && hb &&
+        !TestAabbAgainstAabb2(ha->m_aabbMin, ha->m_aabbMax, hb->m_aabbMin, hb->m_aabbMax))
+        return false;
     return ShapesOverlap(PlaceShape(a.shape, a.queryObject.getWorldTransform()),
                          PlaceShape(b.shape, b.queryObject.getWorldTransform()));
 }
