@@ -241,7 +241,8 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
     p.shapeScale = p.lossyScale;
 }
 
-inline bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
+// Both run for every collider at every step: in line in the step's loop.
+[[gnu::always_inline]] inline bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
     const Collider& c = *p.collider;
     if (c.shapeInputCount_ == 0) return c.WorldShape(p.lossyScale) == p.shape;
     if (std::memcmp(&p.shapeScale, &p.lossyScale, sizeof(Vec3)) != 0) return false;
@@ -250,7 +251,8 @@ inline bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
     return true;
 }
 
-bool PhysicsWorld::Settled(const ColliderProxy& p, uint64_t sweep) const {
+[[gnu::always_inline]] inline bool PhysicsWorld::Settled(const ColliderProxy& p,
+                                                         uint64_t sweep) const {
     // Everything SyncCollider would look at, as it last left it: then it would do nothing.
     const Collider& c = *p.collider;
     // PoseUnchanged holds only for a collider on an object, whose layer is read directly.
