@@ -190,6 +190,23 @@ void BuildWalker(fc::Scene& scene, int lanes, EventCounts& counts) {
                fc::LayerBit(kZones));
 }
 
+// Ticks the scene once per benchmark iteration on this thread's CPU clock; the frame times, sorted.
+std::vector<double> TimedFrames(benchmark::State& state, fc::Scene& scene) {
+    std::vector<double> samples;
+    samples.reserve(kSampleFrames);
+    for (auto _ : state) {
+        const double t0 = ThreadMicros();
+        FC_PROFILE_TOGGLE();
+        scene.Tick(kFrame);
+        FC_PROFILE_TOGGLE();
+        const double us = ThreadMicros() - t0;
+        state.SetIterationTime(us * 1e-6);
+        samples.push_back(us);
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples;
+}
+
 void BM_ContactScene(benchmark::State& state) {
     const int cars = static_cast<int>(state.range(0));
     const int lanes = (cars + kCarsPerLane - 1) / kCarsPerLane;
@@ -203,20 +220,9 @@ void BM_ContactScene(benchmark::State& state) {
     scene.Begin();
     for (int i = 0; i < kWarmupFrames; ++i)
         scene.Tick(kFrame);
-    std::vector<double> samples;
-    samples.reserve(kSampleFrames);
     const EventCounts before = counts;
-    for (auto _ : state) {
-        const double t0 = ThreadMicros();
-        FC_PROFILE_TOGGLE();
-        scene.Tick(kFrame);
-        FC_PROFILE_TOGGLE();
-        const double us = ThreadMicros() - t0;
-        state.SetIterationTime(us * 1e-6);
-        samples.push_back(us);
-    }
+    const std::vector<double> samples = TimedFrames(state, scene);
     if (samples.empty()) return;
-    std::sort(samples.begin(), samples.end());
     const double simSeconds = static_cast<double>(samples.size()) * kFrame;
     state.counters["median_us"] = samples[samples.size() / 2];
     state.counters["p99_us"] = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
@@ -243,18 +249,8 @@ void BM_StillScene(benchmark::State& state) {
     scene.Begin();
     for (int i = 0; i < kWarmupFrames; ++i)
         scene.Tick(kFrame);
-    std::vector<double> samples;
-    for (auto _ : state) {
-        const double t0 = ThreadMicros();
-        FC_PROFILE_TOGGLE();
-        scene.Tick(kFrame);
-        FC_PROFILE_TOGGLE();
-        const double us = ThreadMicros() - t0;
-        state.SetIterationTime(us * 1e-6);
-        samples.push_back(us);
-    }
+    const std::vector<double> samples = TimedFrames(state, scene);
     if (samples.empty()) return;
-    std::sort(samples.begin(), samples.end());
     state.counters["median_us"] = samples[samples.size() / 2];
 }
 BENCHMARK(BM_StillScene)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(kSampleFrames);
