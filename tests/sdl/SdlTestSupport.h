@@ -8,8 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/widgets/FontLibrary.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace fc::test {
 
@@ -25,6 +28,18 @@ inline void PinGlDriver() {
         return dlopen((dir + "/dri/swrast_dri.so").c_str(), RTLD_NOW | RTLD_NODELETE) != nullptr;
     }();
     (void)pinned;
+}
+
+/// A square widget of `size` canvas units centred at a canvas point (anchored at the canvas's
+/// lower-left corner), for pointer tests.
+inline GameObject* CanvasSquare(Scene& scene, const std::string& name, Vec2 canvasCentre,
+                                float size) {
+    GameObject* obj = scene.CreateObject(name);
+    auto* rt = obj->AddComponent<RectTransform>();
+    rt->SetAnchor({0, 0});
+    rt->SetAnchoredPosition(canvasCentre);
+    rt->sizeDelta = {size, size};
+    return obj;
 }
 
 /// SDL's offscreen video driver and dummy audio driver, chosen before SDL starts.

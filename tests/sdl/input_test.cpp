@@ -46,14 +46,8 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         loop->PumpEvents(scene);
     }
-    // A square widget of `size` canvas units centred at a canvas point.
-    GameObject* Square(const char* name, Vec2 canvasCentre, float size) {
-        GameObject* obj = scene.CreateObject(name);
-        auto* rt = obj->AddComponent<RectTransform>();
-        rt->SetAnchor({0, 0});
-        rt->SetAnchoredPosition(canvasCentre);
-        rt->sizeDelta = {size, size};
-        return obj;
+    GameObject* Square(const std::string& name, Vec2 canvasCentre, float size) {
+        return test::CanvasSquare(scene, name, canvasCentre, size);
     }
 
     std::unique_ptr<DesktopLoop> loop;

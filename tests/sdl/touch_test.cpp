@@ -77,15 +77,8 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         loop->PumpEvents(scene);
     }
-    // A square widget of `size` canvas units centred at a canvas point (a canvas unit is a
-    // quarter of a pixel at 270 x 480).
     GameObject* Square(const std::string& name, Vec2 canvasCentre, float size) {
-        GameObject* obj = scene.CreateObject(name);
-        auto* rt = obj->AddComponent<RectTransform>();
-        rt->SetAnchor({0, 0});
-        rt->SetAnchoredPosition(canvasCentre);
-        rt->sizeDelta = {size, size};
-        return obj;
+        return test::CanvasSquare(scene, name, canvasCentre, size);
     }
 
     std::unique_ptr<DesktopLoop> loop;
