@@ -9,7 +9,6 @@
 namespace fc {
 namespace {
 
-constexpr float kTwoPi = 6.28318531f;
 constexpr float kSettleRate = 8.0f;
 constexpr float kTailWag = 18.0f;
 

@@ -12,8 +12,6 @@
 namespace fc {
 namespace {
 
-constexpr float kTwoPi = 6.28318531f;
-
 float Blend(float walking, float asleep, float w) {
     return walking + (asleep - walking) * w;
 }

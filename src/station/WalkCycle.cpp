@@ -8,11 +8,6 @@
 #include "platform/scene/GameObject.h"
 
 namespace fc {
-namespace {
-
-constexpr float kTwoPi = 6.28318531f;
-
-}  // namespace
 
 void WalkCycle::SetPitch(GameObject* pivot, float degrees) {
     if (pivot) pivot->transform().localRotation = AngleAxis(degrees * kDeg2Rad, Vec3(1, 0, 0));

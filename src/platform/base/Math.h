@@ -16,6 +16,7 @@ using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
 inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kTwoPi = 6.28318530717958647692f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 

@@ -2,12 +2,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/base/Math.h"
 #include "platform/services/AudioService.h"
 
 namespace fc {
 namespace {
 
-constexpr float kTwoPi = 6.28318531f;
 constexpr float kAttack = 0.004f;
 constexpr float kRelease = 0.012f;
 
