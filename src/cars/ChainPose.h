@@ -1,11 +1,8 @@
 #pragma once
-/// The local placement of an object and of each of its ancestors, as last read. World values
-/// (position, rotation, lossy scale) are worked out from exactly these, so while they stand bit
-/// for bit, whatever was derived from the world placement still holds.
+/// Whether an object's world placement still stands bit for bit as when it was last taken, so
+/// that whatever was derived from it still holds.
 
-#include <vector>
-
-#include "platform/base/Math.h"
+#include <cstdint>
 
 namespace fc {
 
@@ -13,19 +10,14 @@ class GameObject;
 
 class ChainPose {
 public:
-    /// `obj` and its ancestors are placed bit for bit as when `Take` last read them.
+    /// `obj` is placed in the world as when `Take` last read it (nothing up its chain moved).
     bool Same(const GameObject* obj) const;
-    /// Reads the placement of `obj` and its ancestors.
+    /// Reads the placement of `obj`.
     void Take(const GameObject* obj);
 
 private:
-    struct Link {
-        const GameObject* object = nullptr;
-        Vec3 position{0.0f};
-        Quat rotation = QuatIdentity();
-        Vec3 scale{1.0f};
-    };
-    std::vector<Link> links_;
+    const GameObject* object_ = nullptr;
+    uint64_t version_ = 0;
 };
 
 }  // namespace fc

@@ -59,6 +59,11 @@ public:
     /// The object it places.
     GameObject* gameObject() const { return owner_; }
 
+    /// A number that moves whenever the world placement may have changed since it was last
+    /// looked at (a field here or up the chain, or the parent): whatever was worked out from
+    /// the world placement still holds while it stands. Compares the chain to find out.
+    uint64_t worldVersion() const { return Validate(); }
+
     /// Engine use: a number that changes whenever this transform's world placement may have
     /// changed since it was last looked at (its fields, an ancestor's fields, its parent).
     /// Within one sweep (`Scene::BeginTransformSweep`) each transform is compared with what it
