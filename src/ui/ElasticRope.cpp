@@ -87,15 +87,17 @@ void ElasticRope::HandleCollisions() {
     if (count < 3 || velocities.size() != count) return;
     const PhysicsWorld* physics = scene().GetSystem<PhysicsWorld>();
     if (!physics) return;
-    // Every cast below runs between two of the points as they are now: when nothing the hose
-    // meets lies within their bounds, none of them can hit, and the casts are skipped.
+    // Every cast below runs between two of the points as they are now: what the hose could
+    // meet lies within their bounds, gathered once for all of them; with nothing there, none can
+    // hit, and the casts are skipped.
     Vec3 lo = ropePositions[1];
     Vec3 hi = lo;
     for (size_t i = 2; i < count; ++i) {
         lo = glm::min(lo, ropePositions[i]);
         hi = glm::max(hi, ropePositions[i]);
     }
-    if (!physics->AnyNearBox(lo, hi, collisionMask)) return;
+    near_.Gather(*physics, lo, hi, collisionMask);
+    if (near_.empty()) return;
     for (size_t i = 1; i + 1 < count; ++i) {
         const Vec3 d = ropePositions[i + 1] - ropePositions[i];
         const float length = glm::length(d);
@@ -103,11 +105,11 @@ void ElasticRope::HandleCollisions() {
         // A long segment is cast along the ray's path through the trees, which costs several
         // times the box test: the same test on its own box first spares the cast in the open.
         if (length > kLongSegment &&
-            !physics->AnyNearBox(glm::min(ropePositions[i], ropePositions[i + 1]),
-                                 glm::max(ropePositions[i], ropePositions[i + 1]), collisionMask))
+            !near_.AnyNearBox(glm::min(ropePositions[i], ropePositions[i + 1]),
+                              glm::max(ropePositions[i], ropePositions[i + 1])))
             continue;
         RaycastHit hit;
-        if (!physics->Raycast(ropePositions[i], d / length, length, collisionMask, hit)) continue;
+        if (!near_.Raycast(ropePositions[i], d / length, length, hit)) continue;
         ropePositions[i] = hit.point + kPushOff * hit.normal;
         velocities[i] = Vec3(0.0f);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/physics/NearShapes.h"
 #include "platform/scene/Behaviour.h"
 
 namespace fc {
@@ -52,6 +53,10 @@ public:
     void HandleCollisions();
     /// Hands the points to the line.
     void UpdateRopeRenderer();
+
+private:
+    /// What the hose may meet this frame, gathered once for all its segments' casts.
+    NearShapes near_;
 };
 
 }  // namespace fc

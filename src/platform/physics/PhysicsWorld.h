@@ -79,6 +79,7 @@ public:
     bool Touching(const Collider& a, const Collider& b) const;
 
 private:
+    friend class NearShapes;  // reads the query trees for its gathered colliders
     friend class Collider;
     friend class Rigidbody;
     void Register(Collider& c);

@@ -63,6 +63,7 @@ public:
                  RaycastHit& out) const;
 
 private:
+    friend class NearShapes;  // walks the trees as VisitBox does
     /// Calls `visit(proxy)` for every broadphase proxy whose tree volume meets the box, in the
     /// order of Bullet's own box query; stops as soon as `visit` returns false.
     template <typename Visit>

@@ -1,0 +1,160 @@
+#include "platform/physics/NearShapes.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/physics/BulletShapes.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsProxies.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/QueryWorld.h"
+#include "platform/physics/ShapeRaycast.h"
+
+namespace fc {
+
+namespace {
+
+// The query world looks for a ray's candidates by the ray's bounding box up to this length, by
+// its path through the trees beyond it; only the first walk is answered here.
+constexpr btScalar kBoxWalkRay = 1.0f;
+// The world's AnyNearBox widens its box by this much.
+constexpr float kNearBoxSlack = 0.01f;
+
+bool HasNaN(const btDbvtVolume& v) {
+    for (int i = 0; i < 3; ++i)
+        if (std::isnan(v.Mins()[i]) || std::isnan(v.Maxs()[i])) return true;
+    return false;
+}
+
+// The volume's part inside `clip`: a box meets every volume on a leaf's path exactly when it
+// meets the intersection of them all (per axis, the largest minimum and the smallest maximum;
+// a NaN bound, which no comparison prunes by, is left out).
+btDbvtVolume Clip(const btDbvtVolume& clip, const btDbvtVolume& v) {
+    btVector3 lo = clip.Mins();
+    btVector3 hi = clip.Maxs();
+    for (int i = 0; i < 3; ++i) {
+        if (v.Mins()[i] > lo[i]) lo[i] = v.Mins()[i];
+        if (v.Maxs()[i] < hi[i]) hi[i] = v.Maxs()[i];
+    }
+    return btDbvtVolume::FromMM(lo, hi);
+}
+
+}  // namespace
+
+/// A gathered collider: its placed shape, and the intersection of the tree volumes from its
+/// tree's root down to its leaf (the box walk reaches the leaf exactly when it meets that).
+struct NearShapes::Entry {
+    btDbvtVolume clip;
+    PlacedShape shape;
+    Collider* collider = nullptr;
+};
+
+NearShapes::NearShapes() = default;
+NearShapes::~NearShapes() = default;
+
+void NearShapes::Gather(const PhysicsWorld& world, const Vec3& min, const Vec3& max,
+                        uint32_t layerMask, bool hitTriggers) {
+    world_ = &world;
+    layerMask_ = layerMask;
+    hitTriggers_ = hitTriggers;
+    entries_.clear();
+    unsure_ = false;
+    if (layerMask == 0) return;
+    // The same slack and the same walk as the world's AnyNearBox (moving set, then the resting
+    // one; depth first, second child first), keeping every leaf instead of stopping at one.
+    const Vec3 slack(kNearBoxSlack);
+    min_ = min - slack;
+    max_ = max + slack;
+    const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(min_), ToBt(max_));
+    for (const btDbvt& tree : world.query_->broadphase_->m_sets) {
+        if (!tree.m_root) continue;
+        stack_.clear();
+        stack_.push_back(tree.m_root);
+        while (!stack_.empty()) {
+            const btDbvtNode* n = stack_.back();
+            stack_.pop_back();
+            if (!Intersect(n->volume, box)) continue;
+            if (n->isinternal()) {
+                stack_.push_back(n->childs[0]);
+                stack_.push_back(n->childs[1]);
+            } else {
+                Keep(n, layerMask, hitTriggers);
+            }
+        }
+    }
+}
+
+void NearShapes::Keep(const btDbvtNode* leaf, uint32_t layerMask, bool hitTriggers) {
+    const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+    const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* p = obj ? static_cast<const ColliderProxy*>(obj->getUserPointer()) : nullptr;
+    if (!p || !p->collider) return;
+    if (p->collider->isTrigger && !hitTriggers) return;
+    if ((LayerBit(p->collider->layer()) & layerMask) == 0) return;
+    // The volumes from the leaf up to its tree's root: a box walk reaches the leaf exactly when
+    // the box meets them all.
+    const btScalar inf = std::numeric_limits<btScalar>::infinity();
+    btDbvtVolume clip = btDbvtVolume::FromMM(btVector3(-inf, -inf, -inf), btVector3(inf, inf, inf));
+    for (const btDbvtNode* n = leaf; n; n = n->parent) {
+        if (HasNaN(n->volume)) unsure_ = true;
+        clip = Clip(clip, n->volume);
+    }
+    entries_.push_back({clip, PlaceShape(p->shape, obj->getWorldTransform()), p->collider});
+}
+
+bool NearShapes::Covers(const Vec3& min, const Vec3& max) const {
+    return min_.x <= min.x && min_.y <= min.y && min_.z <= min.z && max.x <= max_.x &&
+           max.y <= max_.y && max.z <= max_.z;
+}
+
+bool NearShapes::AnyNearBox(const Vec3& min, const Vec3& max) const {
+    if (!world_ || layerMask_ == 0) return false;
+    const Vec3 slack(kNearBoxSlack);
+    const Vec3 lo = min - slack;
+    const Vec3 hi = max + slack;
+    if (unsure_ || !Covers(lo, hi)) return world_->AnyNearBox(min, max, layerMask_, hitTriggers_);
+    const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(lo), ToBt(hi));
+    for (const Entry& e : entries_)
+        if (Intersect(e.clip, box)) return true;
+    return false;
+}
+
+bool NearShapes::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                         RaycastHit& out) const {
+    if (!world_) return false;
+    // The world's own steps, in the same arithmetic.
+    const Vec3 dir = NormalizedOrZero(direction);
+    if (dir == Vec3(0.0f) || !(maxDistance > 0.0f) || layerMask_ == 0) return false;
+    const Vec3 to = origin + dir * maxDistance;
+    const btVector3 from = ToBt(origin);
+    const btVector3 d = ToBt(to) - from;
+    const btScalar length = d.length();
+    if (!(length > 0)) return false;
+    const Vec3 lo = glm::min(origin, to);
+    const Vec3 hi = glm::max(origin, to);
+    if (length > kBoxWalkRay || unsure_ || !Covers(lo, hi))
+        return world_->Raycast(origin, direction, maxDistance, layerMask_, out, hitTriggers_);
+    const btVector3 unit = d / length;
+    const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(lo), ToBt(hi));
+    const Entry* best = nullptr;
+    btScalar bestT = 0;
+    btVector3 bestNormal{0, 0, 0};
+    for (const Entry& e : entries_) {
+        if (!Intersect(e.clip, box)) continue;
+        btScalar t = 0;
+        btVector3 n;
+        if (!RayHitsShape(e.shape, from, unit, best ? bestT : length, t, n)) continue;
+        best = &e;
+        bestT = t;
+        bestNormal = n;
+    }
+    if (!best) return false;
+    out.point = FromBt(from + unit * bestT);
+    out.normal = NormalizedOrZero(FromBt(bestNormal));
+    out.distance = glm::length(out.point - origin);
+    out.collider = best->collider;
+    return true;
+}
+
+}  // namespace fc
