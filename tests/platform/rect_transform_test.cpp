@@ -82,6 +82,92 @@ TEST_F(Placement, ScreenPointRoundTrip) {
     ExpectNear(local, child->anchoredPosition());
 }
 
+// A widget answers screen points from the inverse it keeps: any change along its chain of
+// parent widgets, to the screen, or to the chain itself must show in the next answer.
+TEST(ScreenToLocal, FollowsEveryChangeAlongTheChain) {
+    struct Chain {
+        Scene scene;
+        RectTransform* top = nullptr;
+        GameObject* plain = nullptr;  // no widget of its own: the chain stops at it
+        RectTransform* mid = nullptr;
+        RectTransform* leaf = nullptr;
+        RectTransform* other = nullptr;
+        Chain() {
+            top = scene.CreateObject("top")->AddComponent<RectTransform>();
+            top->sizeDelta = {600, 400};
+            top->SetAnchoredPosition({30, -50});
+            plain = scene.CreateObject("plain", top->gameObject());
+            mid = scene.CreateObject("mid", plain)->AddComponent<RectTransform>();
+            mid->anchorMin = {0, 0};
+            mid->anchorMax = {1, 1};
+            mid->sizeDelta = {-100, -80};
+            leaf = scene.CreateObject("leaf", mid->gameObject())->AddComponent<RectTransform>();
+            leaf->anchorMin = {0.2f, 0.1f};
+            leaf->anchorMax = {0.8f, 0.9f};
+            leaf->pivot = {0.3f, 0.7f};
+            other = scene.CreateObject("other")->AddComponent<RectTransform>();
+            other->SetAnchoredPosition({-200, 300});
+        }
+    };
+    const CanvasMetrics half = CanvasMetrics::For({540, 960});
+    struct Case {
+        const char* name;
+        void (*change)(Chain&, CanvasMetrics&);
+    };
+    const Case cases[] = {
+        {"own pivot",
+         [](Chain& c, CanvasMetrics&) {
+             c.leaf->pivot = {0.9f, 0.1f};
+         }},
+        {"own anchors",
+         [](Chain& c, CanvasMetrics&) {
+             c.leaf->anchorMax = {1.0f, 1.0f};
+         }},
+        {"parent moved",
+         [](Chain& c, CanvasMetrics&) {
+             c.mid->SetAnchoredPosition({40, 10});
+         }},
+        {"parent turned",
+         [](Chain& c, CanvasMetrics&) {
+             c.mid->transform().SetLocalEulerAngles({0, 0, 30});
+         }},
+        {"parent sized",
+         [](Chain& c, CanvasMetrics&) {
+             c.mid->sizeDelta = {-300, 0};
+         }},
+        {"screen resized",
+         [](Chain&, CanvasMetrics& m) {
+             m = CanvasMetrics::For({1080, 2400});
+         }},
+        {"new parent widget",
+         [](Chain& c, CanvasMetrics&) { c.leaf->gameObject()->SetParent(c.other->gameObject()); }},
+        {"plain object gains a widget",
+         [](Chain& c, CanvasMetrics&) {
+             auto* rt = c.plain->AddComponent<RectTransform>();
+             rt->SetAnchoredPosition({90, 90});
+         }},
+    };
+    const Vec2 screen(200, 500);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Chain c;
+        CanvasMetrics m = half;
+        Vec2 before;
+        ASSERT_TRUE(c.leaf->ScreenToLocal(screen, m, before));
+        k.change(c, m);
+        Vec2 after;
+        ASSERT_TRUE(c.leaf->ScreenToLocal(screen, m, after));
+        // The same chain built with the change already made, never asked before.
+        Chain fresh;
+        CanvasMetrics freshMetrics = half;
+        k.change(fresh, freshMetrics);
+        Vec2 want;
+        ASSERT_TRUE(fresh.leaf->ScreenToLocal(screen, freshMetrics, want));
+        EXPECT_EQ(after, want);
+        EXPECT_GT(glm::length(after - before), 1.0f);  // the change does move the answer
+    }
+}
+
 class Clicks : public Behaviour {
 public:
     void OnPress() override { ++presses; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -55,8 +56,15 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
 }
 
 const RectTransform* RectTransform::parentRect() const {
-    GameObject* p = gameObject()->parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    // Only a new component or a new parent somewhere can change it (components are never taken
+    // off, and a destroyed parent takes this object along).
+    const uint64_t lineage = scene().lineageVersion();
+    if (parentAt_ != lineage) {
+        GameObject* p = gameObject()->parent();
+        parent_ = p ? p->GetComponent<RectTransform>() : nullptr;
+        parentAt_ = lineage;
+    }
+    return parent_;
 }
 
 Vec2 RectTransform::Size(const CanvasMetrics& m) const {
@@ -93,10 +101,38 @@ std::array<Vec2, 4> RectTransform::ScreenCorners(const CanvasMetrics& m) const {
     return {map(lo), map({hi.x, lo.y}), map(hi), map({lo.x, hi.y})};
 }
 
+RectTransform::Inputs RectTransform::TakeInputs() const {
+    const Transform& t = transform();
+    return {anchorMin, anchorMax, pivot, sizeDelta, t.localPosition, t.localRotation, t.localScale};
+}
+
+bool RectTransform::MemoHolds(const CanvasMetrics& m) const {
+    if (memo_.lineage != scene().lineageVersion() || std::memcmp(&memo_.metrics, &m, sizeof m) != 0)
+        return false;
+    size_t i = 0;
+    for (const RectTransform* r = this; r; r = r->parentRect(), ++i) {
+        if (i == memo_.chain.size()) return false;
+        const Inputs now = r->TakeInputs();
+        if (std::memcmp(&now, &memo_.chain[i], sizeof now) != 0) return false;
+    }
+    return i == memo_.chain.size();
+}
+
 bool RectTransform::ScreenToLocal(Vec2 screen, const CanvasMetrics& m, Vec2& local) const {
-    const glm::mat3 toScreen = LocalToScreen(m);
-    if (std::abs(glm::determinant(toScreen)) < 1e-12f) return false;
-    local = Vec2(glm::inverse(toScreen) * glm::vec3(screen, 1.0f));
+    // A marker's parent is asked every frame with nothing in its chain changed: the inverse is
+    // kept while every input to it is bit for bit the same.
+    if (!MemoHolds(m)) {
+        const glm::mat3 toScreen = LocalToScreen(m);
+        memo_.invertible = !(std::abs(glm::determinant(toScreen)) < 1e-12f);
+        if (memo_.invertible) memo_.inverse = glm::inverse(toScreen);
+        memo_.lineage = scene().lineageVersion();
+        memo_.metrics = m;
+        memo_.chain.clear();
+        for (const RectTransform* r = this; r; r = r->parentRect())
+            memo_.chain.push_back(r->TakeInputs());
+    }
+    if (!memo_.invertible) return false;
+    local = Vec2(memo_.inverse * glm::vec3(screen, 1.0f));
     return true;
 }
 

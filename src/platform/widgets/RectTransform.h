@@ -12,6 +12,7 @@
 /// parent rectangle is the parent object's RectTransform, or the canvas for a widget without one.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -70,9 +71,35 @@ public:
     void SetScreenPosition(Vec2 screen, const CanvasMetrics& m);
 
 private:
+    /// What one widget of a chain gives the map to the screen.
+    struct Inputs {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    /// The inverse of `LocalToScreen` and what it was worked out from: the scene's lineage
+    /// version (so the chain of parent widgets is the same), the metrics and each widget's inputs
+    /// from this one up, bit for bit.
+    struct ScreenMemo {
+        uint64_t lineage = 0;
+        CanvasMetrics metrics;
+        std::vector<Inputs> chain;
+        bool invertible = false;
+        glm::mat3 inverse{1.0f};
+    };
+
+    /// The parent object's widget, looked up again only when the scene's lineage changes.
     const RectTransform* parentRect() const;
     /// Pivot position in the parent's own space.
     Vec2 PivotInParent(const CanvasMetrics& m) const;
+    Inputs TakeInputs() const;
+    /// True when the memo was worked out from the chain and metrics as they are now.
+    bool MemoHolds(const CanvasMetrics& m) const;
+
+    mutable uint64_t parentAt_ = 0;  // lineage version `parent_` was found at (0: never)
+    mutable const RectTransform* parent_ = nullptr;
+    mutable ScreenMemo memo_;
 };
 
 /// Widgets of the active objects in drawing order (scene pre-order: later ones lie on top).
