@@ -35,7 +35,7 @@ void Onkisim::OnTriggerStay(Collider& other) {
     if (!cm || !(IsCar(obj) || IsPlayer(obj))) return;
     if (IsCar(obj)) {
         cm->onundekiaraba = obj;
-        onundekicm = obj->GetComponent<CarMovement>();
+        onundekicm = frontCar_.Of(obj);
         // Both see each other: only the higher order gives way to the other, once per meeting.
         if (onundekicm && onundekicm->onundekiaraba == cm->gameObject() &&
             onundekicm->sira < cm->sira && gerial) {

@@ -10,6 +10,7 @@
 #include <deque>
 #include <set>
 
+#include "cars/ComponentMemo.h"
 #include "platform/scene/Behaviour.h"
 
 namespace fc {
@@ -50,6 +51,8 @@ private:
     std::deque<BoxCollider*> pushed_;
     // Cars and the attendant inside the sensor now.
     std::set<const Collider*> seen_;
+    // The car in front's movement, found once per meeting rather than at every stay.
+    ComponentMemo<CarMovement> frontCar_;
 };
 
 }  // namespace fc

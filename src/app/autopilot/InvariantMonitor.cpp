@@ -224,7 +224,7 @@ void InvariantMonitor::CheckSlots() {
             Report(fmt::format("slot-empty-{}", i), fmt::format("slot {} is taken by no car", i));
             continue;
         }
-        const auto* cm = s->car->GetComponent<CarMovement>();
+        const CarMovement* cm = slotCars_[static_cast<size_t>(i)].Of(s->car);
         // A pump stays taken, naming the car it fuelled, until its nozzle hangs on it again;
         // by then that car may have left, or even come back down the road as a new customer.
         const InteractPomp* pump = station_.slots[static_cast<size_t>(i)].pump;

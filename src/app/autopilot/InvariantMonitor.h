@@ -18,6 +18,7 @@
 ///    and last their 60 s and 120 s (`TimedRewardWatch`).
 /// Each broken rule is kept once per key with its first time and how often it happened.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +26,9 @@
 
 #include "app/autopilot/CoinLedger.h"
 #include "app/autopilot/TimedRewardWatch.h"
+#include "cars/ComponentMemo.h"
 #include "platform/base/Math.h"
+#include "station/StationData.h"
 
 namespace fc {
 
@@ -162,6 +165,8 @@ private:
     std::vector<Violation> violations_;
     std::map<std::string, size_t> byKey_;
     long breaches_ = 0;
+    // The movement of the car each slot names, found again only when the tree changes.
+    std::array<ComponentMemo<CarMovement>, kSlotCount> slotCars_;
     std::vector<CarWatch> customers_;
     std::vector<CarWatch> traffic_;
     std::vector<Road> roads_;
