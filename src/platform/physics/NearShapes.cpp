@@ -20,6 +20,10 @@ namespace {
 constexpr btScalar kBoxWalkRay = 1.0f;
 // The world's AnyNearBox widens its box by this much.
 constexpr float kNearBoxSlack = 0.01f;
+// A ray the world walks along its path is answered here only when its bounding box stays this
+// far inside the gathered box: every tree volume the ray's slab test lets through then meets
+// the gathered box, however the test rounds.
+constexpr float kPathWalkRoom = 0.005f;
 
 bool HasNaN(const btDbvtVolume& v) {
     for (int i = 0; i < 3; ++i)
@@ -40,6 +44,32 @@ btDbvtVolume Clip(const btDbvtVolume& clip, const btDbvtVolume& v) {
     return btDbvtVolume::FromMM(lo, hi);
 }
 
+// The world's walk of a long ray through the trees: its direction's inverse and signs as the
+// world's ray callback works them out, and its slab test of each node on the way to a leaf.
+struct PathRay {
+    btVector3 from;
+    btVector3 inverse{0, 0, 0};
+    unsigned int signs[3] = {0, 0, 0};
+    btScalar length;
+
+    PathRay(const btVector3& origin, const btVector3& dir, btScalar len)
+        : from(origin), length(len) {
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = dir[i] == 0 ? BT_LARGE_FLOAT : 1 / dir[i];
+            signs[i] = inverse[i] < 0;
+        }
+    }
+    // True when the walk reaches the leaf: every node from the root down lets the ray through.
+    bool Reaches(const btDbvtNode* const* path, size_t count) const {
+        for (size_t k = count; k-- > 0;) {
+            const btVector3 bounds[2] = {path[k]->volume.Mins(), path[k]->volume.Maxs()};
+            btScalar tmin = 1.0f;
+            if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, length)) return false;
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 /// A gathered collider: its placed shape, and the intersection of the tree volumes from its
@@ -48,6 +78,9 @@ struct NearShapes::Entry {
     btDbvtVolume clip;
     PlacedShape shape;
     Collider* collider = nullptr;
+    // Its tree nodes, leaf first, in `path_`.
+    size_t pathFirst = 0;
+    size_t pathCount = 0;
 };
 
 NearShapes::NearShapes() = default;
@@ -59,6 +92,7 @@ void NearShapes::Gather(const PhysicsWorld& world, const Vec3& min, const Vec3& 
     layerMask_ = layerMask;
     hitTriggers_ = hitTriggers;
     entries_.clear();
+    path_.clear();
     unsure_ = false;
     if (layerMask == 0) return;
     // The same slack and the same walk as the world's AnyNearBox (moving set, then the resting
@@ -96,11 +130,14 @@ void NearShapes::Keep(const btDbvtNode* leaf, uint32_t layerMask, bool hitTrigge
     // the box meets them all.
     const btScalar inf = std::numeric_limits<btScalar>::infinity();
     btDbvtVolume clip = btDbvtVolume::FromMM(btVector3(-inf, -inf, -inf), btVector3(inf, inf, inf));
+    const size_t first = path_.size();
     for (const btDbvtNode* n = leaf; n; n = n->parent) {
         if (HasNaN(n->volume)) unsure_ = true;
         clip = Clip(clip, n->volume);
+        path_.push_back(n);
     }
-    entries_.push_back({clip, PlaceShape(p->shape, obj->getWorldTransform()), p->collider});
+    entries_.push_back({clip, PlaceShape(p->shape, obj->getWorldTransform()), p->collider, first,
+                        path_.size() - first});
 }
 
 bool NearShapes::Covers(const Vec3& min, const Vec3& max) const {
@@ -133,21 +170,30 @@ bool NearShapes::Raycast(const Vec3& origin, const Vec3& direction, float maxDis
     if (!(length > 0)) return false;
     const Vec3 lo = glm::min(origin, to);
     const Vec3 hi = glm::max(origin, to);
-    if (length > kBoxWalkRay || unsure_ || !Covers(lo, hi))
+    const bool pathWalk = length > kBoxWalkRay;
+    const Vec3 room(pathWalk ? kPathWalkRoom : 0.0f);
+    if (unsure_ || !Covers(lo - room, hi + room))
         return world_->Raycast(origin, direction, maxDistance, layerMask_, out, hitTriggers_);
     const btVector3 unit = d / length;
-    const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(lo), ToBt(hi));
     const Entry* best = nullptr;
     btScalar bestT = 0;
     btVector3 bestNormal{0, 0, 0};
-    for (const Entry& e : entries_) {
-        if (!Intersect(e.clip, box)) continue;
+    const auto meet = [&](const Entry& e) {
         btScalar t = 0;
         btVector3 n;
-        if (!RayHitsShape(e.shape, from, unit, best ? bestT : length, t, n)) continue;
+        if (!RayHitsShape(e.shape, from, unit, best ? bestT : length, t, n)) return;
         best = &e;
         bestT = t;
         bestNormal = n;
+    };
+    if (pathWalk) {
+        const PathRay ray(from, unit, length);
+        for (const Entry& e : entries_)
+            if (ray.Reaches(&path_[e.pathFirst], e.pathCount)) meet(e);
+    } else {
+        const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(lo), ToBt(hi));
+        for (const Entry& e : entries_)
+            if (Intersect(e.clip, box)) meet(e);
     }
     if (!best) return false;
     out.point = FromBt(from + unit * bestT);

@@ -3,9 +3,9 @@
 /// and box tests inside that box (a hose's segments) without a tree walk each.
 ///
 /// Valid until the world next moves or changes a collider: gather again after that. Every
-/// answer is the one the world's own query would give: a ray meets the gathered colliders in the
-/// order the world's tree walk would, and rays the world walks along their path instead of their
-/// bounding box (long ones), or that leave the gathered box, go to the world itself.
+/// answer is the one the world's own query would give: a ray meets the gathered colliders that
+/// the world's tree walk would meet (by its bounding box for a short ray, along its path for a
+/// long one), in the same order; rays that leave the gathered box go to the world itself.
 
 #include <cstdint>
 #include <vector>
@@ -54,6 +54,7 @@ private:
     /// A tree volume on the way held a NaN: the clipped volumes would not answer as the walk.
     bool unsure_ = false;
     std::vector<Entry> entries_;
+    std::vector<const btDbvtNode*> path_;   // the entries' tree nodes
     std::vector<const btDbvtNode*> stack_;  // Gather's walk, kept between calls
 };
 
