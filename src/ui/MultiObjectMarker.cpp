@@ -17,6 +17,12 @@ namespace {
 constexpr int kArrowChild = 0;
 constexpr int kInnerChild = 1;
 
+// A marker is turned by one of two angles about the screen's axis, and its arrow most often by
+// none: each turn worked out once, by the same call, rather than for every marker every frame.
+const Vec3 kScreenAxis(0.0f, 0.0f, 1.0f);
+const Quat kUpright = AngleAxis(glm::radians(0.0f), kScreenAxis);
+const Quat kUpsideDown = AngleAxis(glm::radians(180.0f), kScreenAxis);
+
 // A point behind the camera projects mirrored, possibly inside the view: it is off-screen too.
 bool OffScreen(const Vec3& viewport) {
     return viewport.z < 0.0f || viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f ||
@@ -83,8 +89,10 @@ void MultiObjectMarker::Aim(RectTransform* marker, const Spot& spot) {
         tilt = std::remainder(glm::degrees(Atan2(d.y, d.x)) - out, 360.0f);
         tilt = std::clamp(tilt, -kMostTilt, kMostTilt);
     }
+    // +0 only: a tilt of -0 turns by its own bits.
+    const bool level = tilt == 0.0f && !std::signbit(tilt);
     obj->child(kArrowChild)->transform().localRotation =
-        AngleAxis(glm::radians(tilt), Vec3(0.0f, 0.0f, 1.0f));
+        level ? kUpright : AngleAxis(glm::radians(tilt), kScreenAxis);
 }
 
 // Each edge on its own: along the sides the markers keep the middle band of the height, along
@@ -146,7 +154,7 @@ std::optional<MultiObjectMarker::Spot> MultiObjectMarker::Show(const Frame& fram
     const Vec3 d = target - frame.cameraAt;
     const float angle = glm::degrees(Atan2(d.y, d.x));
     const float turn = angle < kTurnBelow ? 0.0f : 180.0f;
-    const Quat q = AngleAxis(glm::radians(turn), Vec3(0.0f, 0.0f, 1.0f));
+    const Quat& q = turn == 0.0f ? kUpright : kUpsideDown;
     markerObject->transform().localRotation = q;
     if (markerObject->childCount() > kInnerChild)
         markerObject->child(kInnerChild)->transform().localRotation = q;
