@@ -85,7 +85,9 @@ void ElasticRope::SimulateRopePhysics(float dt) {
 void ElasticRope::HandleCollisions() {
     const size_t count = ropePositions.size();
     if (count < 3 || velocities.size() != count) return;
-    const PhysicsWorld* physics = scene().GetSystem<PhysicsWorld>();
+    // A scene's systems stay until it goes: the world found once serves every frame.
+    if (!physics_) physics_ = scene().GetSystem<PhysicsWorld>();
+    const PhysicsWorld* physics = physics_;
     if (!physics) return;
     // Every cast below runs between two of the points as they are now: what the hose could
     // meet lies within their bounds, gathered once for all of them; with nothing there, none can

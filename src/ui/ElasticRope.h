@@ -18,6 +18,7 @@ namespace fc {
 
 class GameObject;
 class LineRenderer;
+class PhysicsWorld;
 
 class ElasticRope : public Behaviour {
 public:
@@ -57,6 +58,7 @@ public:
 private:
     /// What the hose may meet this frame, gathered once for all its segments' casts.
     NearShapes near_;
+    const PhysicsWorld* physics_ = nullptr;
 };
 
 }  // namespace fc
