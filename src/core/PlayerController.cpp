@@ -71,8 +71,10 @@ void PlayerController::Walk(float h, float v) {
         if (animator) animator->SetBool("run", false);
         return;
     }
-    const Vec3 forward = cam ? Flat(cam->forward()) : Vec3(0.0f);
-    const Vec3 right = cam ? Flat(cam->right()) : Vec3(0.0f);
+    // The camera's forward and right, from one read of its world rotation rather than two.
+    const Quat turn = cam ? cam->transform().rotation() : QuatIdentity();
+    const Vec3 forward = cam ? Flat(turn * Vec3(0, 0, 1)) : Vec3(0.0f);
+    const Vec3 right = cam ? Flat(turn * Vec3(1, 0, 0)) : Vec3(0.0f);
     const Vec3 d = NormalizedOrZero(forward * v + right * h);
     // Full speed whatever the deflection; the body never gets a vertical velocity.
     if (rb) rb->velocity = d * speed;

@@ -81,7 +81,12 @@ void Autopilot::SetStick(const Vec3& worldDir) {
     Joystick* stick = st_.ui.joystick;
     if (!stick) return;
     const Camera* cam = st_.attendant.camera;
-    const Vec2 in = cam ? StickFor(worldDir, cam->forward(), cam->right()) : Vec2(0.0f);
+    Vec2 in(0.0f);
+    if (cam) {
+        // The camera's forward and right, from one read of its world rotation rather than two.
+        const Quat turn = cam->transform().rotation();
+        in = StickFor(worldDir, turn * Vec3(0, 0, 1), turn * Vec3(1, 0, 0));
+    }
     stick->SetInput(in.x, in.y);
 }
 
