@@ -41,11 +41,11 @@ void Stop(ParticleEffect* a, ParticleEffect* b) {
     if (b) b->Stop();
 }
 
+// Rebuilt in place every frame a car searches: its storage stays.
 void RebuildOpen(const std::vector<fc::benzin*>& all, std::vector<fc::benzin*>& open) {
-    std::vector<fc::benzin*> fresh;
+    open.clear();
     for (fc::benzin* s : all)
-        if (s && s->enabled()) fresh.push_back(s);
-    open = std::move(fresh);
+        if (s && s->enabled()) open.push_back(s);
 }
 
 // The gauge's fill property, spelt once rather than every frame.
