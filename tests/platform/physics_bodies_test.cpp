@@ -79,6 +79,28 @@ TEST(PhysicsBodies, KinematicBodyMovedByItsTransformPushesADynamicOne) {
     EXPECT_NEAR(car->transform().position().x, 1.0f, 1e-4f);
 }
 
+TEST(PhysicsBodies, KinematicBodyThatStoodStillThenMovesPushesADynamicOne) {
+    // Bodies left standing keep their solver bounds from step to step; one that starts moving
+    // again (here beside one that stays parked) must have them follow it.
+    PhysicsScene s;
+    GameObject* parked = s.Zone("parked", {0, 0, 6.0f}, Vec3(1.0f), false);
+    parked->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* car = s.Zone("car", {-2.0f, 0, 0}, Vec3(1.0f), false);
+    car->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* ball = s.Walker("ball", {0, 0, 0});
+    for (int still = 0; still < 3; ++still) {
+        SCOPED_TRACE(still);
+        s.Step(still);
+        for (int i = 0; i < 10; ++i) {
+            car->transform().localPosition.x += 0.1f;
+            s.Step();
+        }
+    }
+    // The car's face ends at x = 1.5; the ball (radius 0.5) is ahead of it.
+    EXPECT_GE(ball->transform().position().x, 1.5f + 0.5f - 0.05f);
+    EXPECT_EQ(PhysicsScene::Log(ball).Count("collide"), 1);
+}
+
 TEST(PhysicsBodies, MovePositionIsStoppedBySolidsAndSetPositionIsNot) {
     PhysicsScene s;
     s.Zone("wall", {1.0f, 0, 0}, {1.0f, 4.0f, 4.0f}, false);

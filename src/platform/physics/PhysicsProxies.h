@@ -93,7 +93,8 @@ struct BodyProxy {
     bool prepared = false;
     uint64_t preparedStamp = 0;
     uint64_t preparedSolidsVersion = 0;
-    /// Kinematic only: steps in a row it was left where it stood (at most 2), and the velocity
+    /// Kinematic only: steps in a row it was left where it stood (at most 2; -1 after a teleport
+    /// until the next step, so that one does not count), and the velocity
     /// Bullet worked out for it at its last such step (with that step's length).
     int stillSteps = 0;
     btVector3 stillLinear{0, 0, 0};

@@ -56,6 +56,37 @@ bool SameTransform(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getBasis() == b.getBasis();
 }
 
+// btDbvtBroadphase's own list step: `proxy` joins the head of the stage list `list`.
+void LinkStage(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    proxy->links[0] = nullptr;
+    proxy->links[1] = list;
+    if (list) list->links[0] = proxy;
+    list = proxy;
+}
+
+void UnlinkStage(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    if (proxy->links[0]) {
+        proxy->links[0]->links[1] = proxy->links[1];
+    } else {
+        list = proxy->links[1];
+    }
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+}
+
+// What btDbvtBroadphase::setAabb does for a proxy of the moving set given the bounds it already
+// holds (its tree volume holds them too, so the tree is left as it is): count the update and
+// mark the proxy as moved in the current stage. False for a proxy of the resting set, which
+// the real call would move between the trees.
+bool MarkUnmoved(btDbvtBroadphase& broadphase, btBroadphaseProxy* handle) {
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) return false;
+    ++broadphase.m_updates_call;
+    UnlinkStage(proxy, broadphase.m_stageRoots[proxy->stage]);
+    proxy->stage = broadphase.m_stageCurrent;
+    LinkStage(proxy, broadphase.m_stageRoots[broadphase.m_stageCurrent]);
+    return true;
+}
+
 // Bullet works out every kinematic body's velocity from its last and its new pose at each step.
 // A body that stood still for a whole step would get the very velocity it got then (the same
 // poses in, the same bits out), so that velocity is put back instead of worked out again.
@@ -63,7 +94,32 @@ class StillAwareWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    /// Kinematic bodies of this step left where they stood (none: Bullet's own loop does).
+    int stillBodies = 0;
+
 protected:
+    // Bullet's loop, but a kinematic body left where it stood since the last step would get the
+    // very bounds it has: it gets the broadphase's bookkeeping of an update without the bounds
+    // worked out again, which leaves the broadphase as the full update would (and so its pair
+    // order and the solver's results).
+    void updateAabbs() override {
+        if (stillBodies == 0) {
+            btDiscreteDynamicsWorld::updateAabbs();
+            return;
+        }
+        auto& broadphase = *static_cast<btDbvtBroadphase*>(m_broadphasePairCache);
+        for (int i = 0; i < m_collisionObjects.size(); i++) {
+            btCollisionObject* obj = m_collisionObjects[i];
+            if (!m_forceUpdateAllAabbs && !obj->isActive()) continue;
+            const btRigidBody* body = btRigidBody::upcast(obj);
+            const auto* b = body ? static_cast<const BodyProxy*>(body->getUserPointer()) : nullptr;
+            if (b && b->kinematic && b->stillSteps > 0 &&
+                MarkUnmoved(broadphase, obj->getBroadphaseHandle()))
+                continue;
+            updateSingleAabb(obj);
+        }
+    }
+
     void saveKinematicState(btScalar timeStep) override {
         // Bullet's own loop, over every object, since a kinematic body is also flagged static.
         for (int i = 0; i < m_collisionObjects.size(); i++) {
@@ -275,6 +331,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
     b.preparedSolidsVersion = solidsVersion;
     if (b.kinematic && unmoved) {
         b.stillSteps = std::min(b.stillSteps + 1, 2);
+        ++stillBodies_;
         return;
     }
     b.stillSteps = 0;
@@ -299,6 +356,8 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
 }
 
 void SolverWorld::Step(float dt) {
+    static_cast<StillAwareWorld&>(*world_).stillBodies = stillBodies_;
+    stillBodies_ = 0;
     world_->stepSimulation(dt, 0, dt);
 }
 
@@ -324,7 +383,8 @@ void SolverWorld::Teleport(BodyProxy& b) {
     const btTransform pose = BodyPose(*b.rigidbody) * b.shapeOffset;
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
-    b.stillSteps = 0;
+    // Not even left in place at the next step: its bounds must follow.
+    b.stillSteps = -1;
 }
 
 }  // namespace fc

@@ -52,6 +52,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     LayerPairFilter filter_;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
+    int stillBodies_ = 0;  // kinematic bodies left in place since the last step
 };
 
 }  // namespace fc
