@@ -90,6 +90,24 @@ TEST(PhysicsResync, BodiesComingAndGoingAboveAStillColliderChangeWhatItMeets) {
     EXPECT_EQ(PhysicsScene::Log(zone).Count("exit"), 2);
 }
 
+TEST(PhysicsResync, AColliderMovedUnderABodyAndSyncedByHandBelongsToIt) {
+    // SyncTransforms reads the new chain between steps; the step must still find its body.
+    PhysicsScene s;
+    GameObject* zone = s.Zone("zone", {0, 0, 0});
+    GameObject* holder = s.scene.CreateObject("holder");
+    holder->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* part = s.Zone("part", {0.5f, 0, 0}, Vec3(1.0f), false);
+    s.scene.Begin();
+    s.Step(2);
+    EXPECT_EQ(PhysicsScene::Log(zone).Count("enter"), 0);
+
+    part->SetParent(holder);
+    s.world->SyncTransforms();
+    s.Step();
+    EXPECT_EQ(PhysicsScene::Log(zone).Count("enter"), 1);
+    EXPECT_EQ(PhysicsScene::Log(part).Count("enter"), 1);
+}
+
 TEST(PhysicsResync, AStillPairChangingKindStartsTheNewContact) {
     PhysicsScene s;
     GameObject* zone = s.Zone("zone", {0, 0, 0});

@@ -53,6 +53,10 @@ struct ColliderProxy {
     uint64_t queryVersion = 0;
     uint64_t queryPoseVersion = 0;
     uint64_t staticPoseVersion = 0;
+    /// The world's structure version (bodies and layer matrix) at the sync that left all of the
+    /// above consistent with its body, solver and query objects; 0 while something the step's
+    /// sync puts right (a static solid's pose, a new world scale, the chain's objects) may not be.
+    uint64_t settledAt = 0;
     std::shared_ptr<btConvexShape> btShape;
     /// Its object in the query world (every collider has one), and the group it went in with.
     btCollisionObject queryObject;

@@ -59,6 +59,7 @@ void PhysicsWorld::SetLayerMatrix(const LayerMatrix& layers) {
     if (layers == layers_) return;
     layers_ = layers;
     ++layersVersion_;
+    ++structureVersion_;
 }
 
 bool PhysicsWorld::UpdateLayer(ColliderProxy& p) {
@@ -106,6 +107,10 @@ bool PhysicsWorld::ReadPose(ColliderProxy& p, uint64_t sweep) {
     if (read.chainObjects) p.bodiesVersion = 0;  // its body may be another now
     if (read.moved) p.poseVersion = nextVersion_++;
     PlaceInQuery(p, false, false);
+    // Left for the step's sync: the body lookup, a static solid's move, a new shape scale.
+    if (read.chainObjects || (read.moved && !p.body && !p.trigger) ||
+        std::memcmp(&p.lossyScale, &p.shapeScale, sizeof(Vec3)) != 0)
+        p.settledAt = 0;
     return read.reread;
 }
 
@@ -178,6 +183,7 @@ void PhysicsWorld::Register(Rigidbody& rb) {
     bodyByObject_.emplace(rb.gameObject(), body.get());
     bodies_.push_back(std::move(body));
     ++bodiesVersion_;
+    ++structureVersion_;
     // Colliders that now belong to it move over at the next sync.
 }
 
@@ -196,6 +202,7 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
     rb.proxy_ = nullptr;
     rb.world_ = nullptr;
     ++bodiesVersion_;
+    ++structureVersion_;
     std::erase_if(bodies_, [b](const auto& x) { return x.get() == b; });
 }
 
@@ -245,7 +252,6 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
 [[gnu::always_inline]] inline bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
     const Collider& c = *p.collider;
     if (c.shapeInputCount_ == 0) return c.WorldShape(p.lossyScale) == p.shape;
-    if (std::memcmp(&p.shapeScale, &p.lossyScale, sizeof(Vec3)) != 0) return false;
     for (int i = 0; i < c.shapeInputCount_; ++i)
         if (std::memcmp(c.shapeInputs_[i], &p.shapeInputs[i], sizeof(float)) != 0) return false;
     return true;
@@ -253,14 +259,13 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
 
 [[gnu::always_inline]] inline bool PhysicsWorld::Settled(const ColliderProxy& p,
                                                          uint64_t sweep) const {
-    // Everything SyncCollider would look at, as it last left it: then it would do nothing.
+    // Everything SyncCollider would look at, as it last left it: then it would do nothing. What
+    // only the physics changes (its body, the solver and query objects) stands while `settledAt`
+    // does; the collider's own fields and its chain are compared.
     const Collider& c = *p.collider;
     // PoseUnchanged holds only for a collider on an object, whose layer is read directly.
-    return PoseUnchanged(p, sweep) && !p.stale && p.bodiesVersion == bodiesVersion_ &&
-           c.isTrigger == p.trigger && p.layersVersion == layersVersion_ &&
-           c.gameObject()->layer == p.layer && p.queryPoseVersion == p.poseVersion &&
-           (p.body != nullptr) == p.queryBodyGroup &&
-           (p.body || p.trigger || p.staticPoseVersion == p.poseVersion) && ShapeUnchanged(p);
+    return PoseUnchanged(p, sweep) && p.settledAt == structureVersion_ &&
+           c.isTrigger == p.trigger && c.gameObject()->layer == p.layer && ShapeUnchanged(p);
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
@@ -299,6 +304,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
         solver_->MoveStatic(p);
         p.staticPoseVersion = p.poseVersion;
     }
+    p.settledAt = structureVersion_;
 }
 
 void PhysicsWorld::RefreshDynamicPoses() {

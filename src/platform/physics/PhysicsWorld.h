@@ -102,8 +102,9 @@ private:
     void PlaceInQuery(ColliderProxy& p, bool readd, bool reshape);
     /// Keeps what the proxy's shape was worked out from.
     static void KeepShapeInputs(ColliderProxy& p);
-    /// True when the collider's shape inputs and world scale are those its shape came from (or,
-    /// for a collider that names none, when its shape works out the same).
+    /// True when the collider's shape inputs are those its shape came from (its world scale is
+    /// covered by `settledAt`), or, for a collider that names none, when its shape works out the
+    /// same.
     static bool ShapeUnchanged(const ColliderProxy& p);
     /// True when the collider is as it was last synced (a sync would change nothing).
     bool Settled(const ColliderProxy& p, uint64_t sweep) const;
@@ -151,6 +152,8 @@ private:
     uint64_t step_ = 0;
     uint64_t nextVersion_ = 1;    // pose and query versions, never reused
     uint64_t bodiesVersion_ = 1;  // bumped as rigid bodies come and go
+    // Bumped with the bodies and the layer matrix: a collider synced at another version syncs.
+    uint64_t structureVersion_ = 1;
     // Reused every step.
     std::vector<CandidatePair> candidates_;
     std::vector<ColliderProxy*> neighbours_;
