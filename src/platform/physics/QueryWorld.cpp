@@ -151,10 +151,25 @@ void QueryWorld::Readd(ColliderProxy& p) {
     Add(p);
 }
 
+void QueryWorld::PlaceBounds(btCollisionObject& obj) {
+    // btCollisionWorld::updateSingleAabb, step for step, for a plain collision object flagged
+    // static (as every query object is): its checks for continuous motion and outsized bounds
+    // never apply, and the broadphase is known.
+    btBroadphaseProxy* handle = obj.getBroadphaseHandle();
+    if (!handle) return;
+    btVector3 min, max;
+    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+    broadphase_->btDbvtBroadphase::setAabb(handle, min, max, dispatcher_.get());
+}
+
 void QueryWorld::Reshape(ColliderProxy& p) {
     p.queryObject.setCollisionShape(p.btShape.get());
     p.queryObject.setWorldTransform(ToBt(p.position, p.rotation));
-    if (p.queryObject.getBroadphaseHandle()) world_->updateSingleAabb(&p.queryObject);
+    PlaceBounds(p.queryObject);
 }
 
 bool QueryWorld::SetPose(ColliderProxy& p) {
@@ -162,7 +177,7 @@ bool QueryWorld::SetPose(ColliderProxy& p) {
     const btTransform& now = p.queryObject.getWorldTransform();
     if (pose.getOrigin() == now.getOrigin() && pose.getBasis() == now.getBasis()) return false;
     p.queryObject.setWorldTransform(pose);
-    if (p.queryObject.getBroadphaseHandle()) world_->updateSingleAabb(&p.queryObject);
+    PlaceBounds(p.queryObject);
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
 
 private:
     friend class NearShapes;  // walks the trees as VisitBox does
+    /// Puts the object's broadphase bounds at its shape and pose (as Bullet's own update would).
+    void PlaceBounds(btCollisionObject& obj);
     /// Calls `visit(proxy)` for every broadphase proxy whose tree volume meets the box, in the
     /// order of Bullet's own box query; stops as soon as `visit` returns false.
     template <typename Visit>
