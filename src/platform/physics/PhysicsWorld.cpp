@@ -340,19 +340,16 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
     }
 }
 
-void PhysicsWorld::FindTouchingPairs(std::vector<TouchingPair>& out) {
-    candidates_.clear();
-    query_->CandidatePairs(candidates_);
-    for (CandidatePair& c : candidates_) {
-        ColliderProxy* a = c.a;
-        ColliderProxy* b = c.b;
-        if (!a || !b) continue;
+// Out of line: in the step's body it costs the collider loop there a register.
+[[gnu::noinline]] void PhysicsWorld::FindTouchingPairs(std::vector<TouchingPair>& out) {
+    query_->CandidatePairs([&](ColliderProxy* a, ColliderProxy* b, int& memo) {
+        if (!a || !b) return;
         const std::optional<ContactKind> kind = Classify(*a, *b);
-        if (!kind) continue;
+        if (!kind) return;
         if (a->id > b->id) std::swap(a, b);
         TouchingPair pair{a->id, b->id, *kind, Vec3(0.0f), Vec3(0.0f)};
-        if (TestPair(*a, *b, *c.memo, pair)) out.push_back(pair);
-    }
+        if (TestPair(*a, *b, memo, pair)) out.push_back(pair);
+    });
 }
 
 bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair) {

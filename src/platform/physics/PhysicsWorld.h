@@ -37,7 +37,6 @@ class QueryWorld;
 class Scene;
 class SolverWorld;
 struct BodyProxy;
-struct CandidatePair;
 struct ColliderProxy;
 
 class PhysicsWorld : public SceneSystem {
@@ -155,7 +154,6 @@ private:
     // Bumped with the bodies and the layer matrix: a collider synced at another version syncs.
     uint64_t structureVersion_ = 1;
     // Reused every step.
-    std::vector<CandidatePair> candidates_;
     std::vector<ColliderProxy*> neighbours_;
     std::vector<TouchingPair> solvedSolids_;
     std::vector<TouchingPair> touching_;

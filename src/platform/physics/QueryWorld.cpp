@@ -181,17 +181,6 @@ bool QueryWorld::SetPose(ColliderProxy& p) {
     return true;
 }
 
-void QueryWorld::CandidatePairs(std::vector<CandidatePair>& out) {
-    world_->computeOverlappingPairs();  // bounds were kept up to date by SetPose
-    btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        btBroadphasePair& pair = pairs[i];
-        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        out.push_back({ProxyOf(a), ProxyOf(b), &pair.m_internalTmpValue});
-    }
-}
-
 void QueryWorld::Neighbours(ColliderProxy& p, std::vector<ColliderProxy*>& out) {
     btBroadphaseProxy* self = p.queryObject.getBroadphaseHandle();
     if (!self) return;

@@ -19,14 +19,6 @@
 
 namespace fc {
 
-/// A broadphase pair: both colliders and the pair's own slot for the world's memo of its last
-/// exact test (0 until the world puts one there; Bullet moves it with the pair).
-struct CandidatePair {
-    ColliderProxy* a = nullptr;
-    ColliderProxy* b = nullptr;
-    int* memo = nullptr;
-};
-
 class QueryWorld {
 public:
     QueryWorld();
@@ -44,9 +36,19 @@ public:
     /// Moves the object to the collider's synced pose (its bounds follow only when it moved);
     /// true when it moved.
     bool SetPose(ColliderProxy& p);
-    /// Pairs whose bounding boxes overlap (candidates for an exact test); refreshes the
-    /// broadphase pairs, once per step.
-    void CandidatePairs(std::vector<CandidatePair>& out);
+    /// Refreshes the broadphase pairs (once per step), then calls `visit(a, b, memo)` for every
+    /// pair whose bounding boxes overlap (a candidate for an exact test); `memo` is the pair's
+    /// own slot for the world's memo of its last exact test (0 until the world puts one there;
+    /// Bullet moves it with the pair). `visit` must leave the broadphase pairs alone.
+    template <typename Visit>
+    void CandidatePairs(Visit&& visit) {
+        world_->computeOverlappingPairs();  // bounds were kept up to date by SetPose
+        btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            btBroadphasePair& pair = pairs[i];
+            visit(PairSide(pair.m_pProxy0), PairSide(pair.m_pProxy1), pair.m_internalTmpValue);
+        }
+    }
     /// Colliders whose bounds overlap the collider's now and that the filters let it pair with,
     /// without refreshing the broadphase pairs.
     void Neighbours(ColliderProxy& p, std::vector<ColliderProxy*>& out);
@@ -64,6 +66,10 @@ public:
 
 private:
     friend class NearShapes;  // walks the trees as VisitBox does
+    static ColliderProxy* PairSide(const btBroadphaseProxy* proxy) {
+        const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return static_cast<ColliderProxy*>(obj->getUserPointer());
+    }
     /// Puts the object's broadphase bounds at its shape and pose (as Bullet's own update would).
     void PlaceBounds(btCollisionObject& obj);
     /// Calls `visit(proxy)` for every broadphase proxy whose tree volume meets the box, in the
