@@ -81,6 +81,8 @@ struct BodyProxy {
     btTransform shapeOffset = btTransform::getIdentity();
     /// Its solid colliders, by id.
     std::vector<ColliderProxy*> solids;
+    /// Every collider that belongs to it (solids and triggers), by id.
+    std::vector<ColliderProxy*> members;
     /// Layer filter of the Bullet body: it pairs where any of its solids would.
     uint32_t layerBits = 0;
     uint32_t layerMask = 0;

@@ -136,7 +136,7 @@ void PhysicsWorld::Register(Collider& c) {
     ColliderProxy& p = *proxy;
     p.collider = &c;
     p.id = c.id_;
-    p.body = FindBody(c);
+    SetBody(p, FindBody(c));
     p.trigger = c.isTrigger;
     UpdateLayer(p);
     ReadColliderPose(p, BeginSweep());
@@ -156,6 +156,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     ColliderProxy* p = c.proxy_;
     if (!p) return;
     DetachFromSolver(*p);
+    SetBody(*p, nullptr);
     query_->Remove(*p);
     contacts_.RemoveCollider(p->id);
     c.proxy_ = nullptr;
@@ -193,7 +194,7 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
     for (auto& p : colliders_) {
         if (p->body != b) continue;
         DetachFromSolver(*p);
-        p->body = nullptr;
+        SetBody(*p, nullptr);
         p->stale = true;
     }
     solver_->RemoveBody(*b);
@@ -214,6 +215,20 @@ void PhysicsWorld::Teleport(Rigidbody& rb) {
         if (p->body != b) continue;
         ReadPose(*p, sweep);
     }
+}
+
+void PhysicsWorld::SetBody(ColliderProxy& p, BodyProxy* body) {
+    if (p.body == body) return;
+    auto byId = [](const ColliderProxy* x, uint32_t id) { return x->id < id; };
+    if (p.body) {
+        auto& members = p.body->members;
+        auto at = std::lower_bound(members.begin(), members.end(), p.id, byId);
+        if (at != members.end() && *at == &p) members.erase(at);
+    }
+    p.body = body;
+    if (body)
+        body->members.insert(
+            std::lower_bound(body->members.begin(), body->members.end(), p.id, byId), &p);
 }
 
 void PhysicsWorld::AttachToSolver(ColliderProxy& p) {
@@ -290,7 +305,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     // per collider and step costs a refcount round trip on a cold control block).
     std::shared_ptr<btConvexShape> previous;
     if (reshaped) previous = p.btShape;
-    p.body = body;
+    if (body != p.body) SetBody(p, body);
     p.trigger = c.isTrigger;
     if (reshaped) {
         p.shape = shape;
@@ -308,7 +323,22 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
 }
 
 void PhysicsWorld::RefreshDynamicPoses() {
+    // The colliders of the dynamic bodies, by id as in the collider list (their query objects
+    // are placed in that order): a lone dynamic body's members are that list already.
+    const BodyProxy* lone = nullptr;
+    int dynamic = 0;
+    for (const auto& b : bodies_) {
+        if (b->kinematic || b->members.empty()) continue;
+        lone = b.get();
+        if (++dynamic > 1) break;
+    }
+    if (dynamic == 0) return;
     const uint64_t sweep = BeginSweep();
+    if (dynamic == 1) {
+        for (ColliderProxy* p : lone->members)
+            ReadPose(*p, sweep);
+        return;
+    }
     for (auto& p : colliders_) {
         if (!p->body || p->body->kinematic) continue;
         ReadPose(*p, sweep);

@@ -108,6 +108,8 @@ private:
     /// True when the collider is as it was last synced (a sync would change nothing).
     bool Settled(const ColliderProxy& p, uint64_t sweep) const;
     void SyncCollider(ColliderProxy& p, uint64_t sweep);
+    /// Gives the collider to `body` (or none), keeping the bodies' member lists.
+    static void SetBody(ColliderProxy& p, BodyProxy* body);
     void AttachToSolver(ColliderProxy& p);
     void DetachFromSolver(ColliderProxy& p);
     void RefreshDynamicPoses();
