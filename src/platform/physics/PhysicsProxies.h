@@ -10,6 +10,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/physics/ColliderShape.h"
+#include "platform/physics/ShapeOverlap.h"
 
 namespace fc {
 
@@ -60,6 +61,10 @@ struct ColliderProxy {
     std::shared_ptr<btConvexShape> btShape;
     /// Its object in the query world (every collider has one), and the group it went in with.
     btCollisionObject queryObject;
+    /// The shape placed at the query object's pose for the query version `placedVersion` (a
+    /// version is never reused, so the placement stands while it matches `queryVersion`).
+    mutable PlacedShape placed;
+    mutable uint64_t placedVersion = 0;
     bool queryBodyGroup = false;
     /// Its body left the world: attach it again at the next sync.
     bool stale = false;

@@ -18,6 +18,15 @@ ColliderProxy* ProxyOf(const btCollisionObject* obj) {
     return static_cast<ColliderProxy*>(obj->getUserPointer());
 }
 
+// The collider's shape at its query object's pose, placed again only after the object changed.
+const PlacedShape& Placed(const ColliderProxy& p) {
+    if (p.placedVersion != p.queryVersion) {
+        p.placed = PlaceShape(p.shape, p.queryObject.getWorldTransform());
+        p.placedVersion = p.queryVersion;
+    }
+    return p.placed;
+}
+
 // Keeps the deepest point of a pair test.
 struct DeepestPoint : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* a = nullptr;
@@ -69,8 +78,7 @@ struct NearestHit : btBroadphaseRayCallback {
         btScalar t = 0;
         btVector3 n;
         const btScalar reach = best ? bestT : length;
-        if (!RayHitsShape(PlaceShape(p->shape, obj->getWorldTransform()), origin, dir, reach, t, n))
-            return true;
+        if (!RayHitsShape(Placed(*p), origin, dir, reach, t, n)) return true;
         best = p;
         bestT = t;
         bestNormal = n;
@@ -202,8 +210,7 @@ bool QueryWorld::Overlapping(const ColliderProxy& a, const ColliderProxy& b) con
     if (ha && hb &&
         !TestAabbAgainstAabb2(ha->m_aabbMin, ha->m_aabbMax, hb->m_aabbMin, hb->m_aabbMax))
         return false;
-    return ShapesOverlap(PlaceShape(a.shape, a.queryObject.getWorldTransform()),
-                         PlaceShape(b.shape, b.queryObject.getWorldTransform()));
+    return ShapesOverlap(Placed(a), Placed(b));
 }
 
 bool QueryWorld::Touching(ColliderProxy& a, ColliderProxy& b, float threshold, Vec3& point,
