@@ -398,6 +398,7 @@ bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, T
     }
     PairMemo& memo = memos_[memoSlot - 1];
     memo.step = step_;
+    ++memosUsed_;  // each broadphase pair has its own slot: a memo is used once a step
     if (held && memo.versionA == a.queryVersion && memo.versionB == b.queryVersion &&
         memo.pair.kind == pair.kind) {
         pair = memo.pair;
@@ -440,7 +441,11 @@ bool PhysicsWorld::ExactTest(ColliderProxy& a, ColliderProxy& b, TouchingPair& p
 
 void PhysicsWorld::ForgetStalePairs() {
     std::erase_if(solidMemos_, [this](const PairMemo& m) { return m.step != step_; });
-    // Pairs that were not candidates in this step are gone from the broadphase.
+    // Pairs that were not candidates in this step are gone from the broadphase; when every
+    // memo in use was used, there are none.
+    const size_t used = memosUsed_;
+    memosUsed_ = 0;
+    if (used == memos_.size() - freeMemos_.size()) return;
     for (size_t i = 0; i < memos_.size(); ++i) {
         PairMemo& m = memos_[i];
         if (m.a == 0 || m.step == step_) continue;

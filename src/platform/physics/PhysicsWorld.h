@@ -149,6 +149,7 @@ private:
     };
     std::vector<PairMemo> memos_;
     std::vector<int> freeMemos_;
+    size_t memosUsed_ = 0;              // memos used in this step
     std::vector<PairMemo> solidMemos_;  // solid pairs met before the step
     uint64_t step_ = 0;
     uint64_t nextVersion_ = 1;    // pose and query versions, never reused
