@@ -56,6 +56,12 @@ protected:
         shapeInputCount_ = 0;
         for (const float* f : inputs)
             if (shapeInputCount_ < kMaxShapeInputs) shapeInputs_[shapeInputCount_++] = f;
+        // Floats side by side (a vector's fields, neighbouring members) compare as one run.
+        shapeInputsRun_ = true;
+        const auto first = reinterpret_cast<uintptr_t>(shapeInputs_[0]);
+        for (int i = 1; i < shapeInputCount_; ++i)
+            if (reinterpret_cast<uintptr_t>(shapeInputs_[i]) != first + i * sizeof(float))
+                shapeInputsRun_ = false;
     }
 
 private:
@@ -68,7 +74,8 @@ private:
     bool enabled_ = true;
     static constexpr int kMaxShapeInputs = 3;
     const float* shapeInputs_[kMaxShapeInputs] = {};
-    int shapeInputCount_ = 0;  // none named: the shape is worked out to compare
+    int shapeInputCount_ = 0;      // none named: the shape is worked out to compare
+    bool shapeInputsRun_ = false;  // the inputs are consecutive floats
 };
 
 }  // namespace fc

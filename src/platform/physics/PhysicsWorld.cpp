@@ -267,6 +267,20 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
 [[gnu::always_inline]] inline bool PhysicsWorld::ShapeUnchanged(const ColliderProxy& p) {
     const Collider& c = *p.collider;
     if (c.shapeInputCount_ == 0) return c.WorldShape(p.lossyScale) == p.shape;
+    if (c.shapeInputsRun_) {
+        // The kept copies are side by side too.
+        const float* now = c.shapeInputs_[0];
+        switch (c.shapeInputCount_) {
+            case 1:
+                return std::memcmp(now, p.shapeInputs, sizeof(float)) == 0;
+            case 2:
+                return std::memcmp(now, p.shapeInputs, 2 * sizeof(float)) == 0;
+            case 3:
+                return std::memcmp(now, p.shapeInputs, 3 * sizeof(float)) == 0;
+            default:
+                break;
+        }
+    }
     for (int i = 0; i < c.shapeInputCount_; ++i)
         if (std::memcmp(c.shapeInputs_[i], &p.shapeInputs[i], sizeof(float)) != 0) return false;
     return true;
