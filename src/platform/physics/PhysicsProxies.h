@@ -36,6 +36,8 @@ struct ColliderProxy {
     ColliderShape shape;
     float shapeInputs[3] = {};
     Vec3 shapeScale{1.0f};
+    /// The last sync worked the shape out from those and found it equal to `shape`.
+    bool shapeHeld = false;
     Vec3 position{0.0f};
     Quat rotation = QuatIdentity();
     /// What the pose was read from: the collider's centre, its transform's change stamp (which

@@ -308,9 +308,18 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
         body = FindBody(c);
         p.bodiesVersion = bodiesVersion_;
     }
-    const ColliderShape shape = c.WorldShape(p.lossyScale);
-    const bool reshaped = !(shape == p.shape);
-    KeepShapeInputs(p);
+    // Shape inputs and scale as the last sync that found the shape unchanged kept them: the
+    // same bits would come out and compare equal again.
+    const bool kept = p.shapeHeld && c.shapeInputCount_ > 0 && ShapeUnchanged(p) &&
+                      std::memcmp(&p.lossyScale, &p.shapeScale, sizeof(Vec3)) == 0;
+    ColliderShape shape;
+    bool reshaped = false;
+    if (!kept) {
+        shape = c.WorldShape(p.lossyScale);
+        reshaped = !(shape == p.shape);
+        KeepShapeInputs(p);
+    }
+    p.shapeHeld = !reshaped;
     const bool refiltered = UpdateLayer(p);
     const bool restructured =
         p.stale || reshaped || refiltered || body != p.body || c.isTrigger != p.trigger;
