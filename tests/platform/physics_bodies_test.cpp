@@ -101,6 +101,57 @@ TEST(PhysicsBodies, KinematicBodyThatStoodStillThenMovesPushesADynamicOne) {
     EXPECT_EQ(PhysicsScene::Log(ball).Count("collide"), 1);
 }
 
+// A kinematic bar 4 long along its local x, 1 thick, and a ball beside it.
+struct BarAndBall {
+    PhysicsScene s;
+    GameObject* bar = s.Zone("bar", {0, 0, 0}, {4.0f, 1.0f, 1.0f}, false);
+    GameObject* ball;
+    BarAndBall(const Vec3& barAt, float barTurn, const Vec3& ballAt) {
+        bar->transform().localPosition = barAt;
+        bar->transform().SetLocalEulerAngles({0, barTurn, 0});
+        bar->AddComponent<Rigidbody>()->isKinematic = true;
+        ball = s.Walker("ball", ballAt);
+        s.Step();
+    }
+    Vec3 BallVelocity() const { return ball->GetComponent<Rigidbody>()->velocity; }
+};
+
+TEST(PhysicsBodies, AKinematicBodyPushesWithTheTurnOfTheStepItTakes) {
+    // Its velocity comes from its last and its new pose: a turn after a straight run, and a
+    // straight run after a turn, push with that step's own turn.
+    {
+        SCOPED_TRACE("turning after a straight run");
+        BarAndBall x({-0.3f, 0, 0}, 0.0f, {1.5f, 0, 1.2f});
+        for (int i = 0; i < 3; ++i) {
+            x.bar->transform().localPosition.x += 0.1f;
+            x.s.Step();
+        }
+        EXPECT_LT(glm::length(x.BallVelocity()), 0.01f);
+        x.bar->transform().SetLocalEulerAngles({0, -10.0f, 0});  // swings its end into the ball
+        x.s.Step();
+        EXPECT_GT(glm::length(x.BallVelocity()), 1.0f);
+    }
+    {
+        SCOPED_TRACE("a straight run after turning");
+        // The same run into the ball, by a bar that turned first and by one built turned.
+        BarAndBall turned({-4.0f, 0, 0}, 0.0f, {1.0f, 0, 0});
+        turned.bar->transform().SetLocalEulerAngles({0, -30.0f, 0});
+        turned.s.Step();
+        BarAndBall built({-4.0f, 0, 0}, -30.0f, {1.0f, 0, 0});
+        built.s.Step();
+        for (int i = 0; i < 30; ++i) {
+            for (BarAndBall* x : {&turned, &built}) {
+                x->bar->transform().localPosition.x += 0.1f;
+                x->s.Step();
+            }
+        }
+        EXPECT_GT(glm::length(built.BallVelocity()), 1.0f);
+        ExpectVecNear(turned.BallVelocity(), built.BallVelocity(), 1e-3f);
+        ExpectVecNear(turned.ball->transform().position(), built.ball->transform().position(),
+                      1e-3f);
+    }
+}
+
 TEST(PhysicsBodies, MovePositionIsStoppedBySolidsAndSetPositionIsNot) {
     PhysicsScene s;
     s.Zone("wall", {1.0f, 0, 0}, {1.0f, 4.0f, 4.0f}, false);

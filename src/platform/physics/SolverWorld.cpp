@@ -1,6 +1,7 @@
 #include "platform/physics/SolverWorld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/physics/BulletShapes.h"
@@ -137,12 +138,45 @@ protected:
                 body->setInterpolationAngularVelocity(b->stillAngular);
                 continue;
             }
+            if (b && b->turnDt == timeStep &&
+                SameBasis(body->getInterpolationWorldTransform().getBasis(), b->turnFrom) &&
+                SameBasis(body->getWorldTransform().getBasis(), b->turnTo)) {
+                SaveKnownTurn(*body, *b, timeStep);
+                continue;
+            }
+            const btMatrix3x3 from = body->getInterpolationWorldTransform().getBasis();
             body->saveKinematicState(timeStep);
             if (!b) continue;
             b->stillLinear = body->getLinearVelocity();
             b->stillAngular = body->getAngularVelocity();
             b->stillDt = timeStep;
+            b->turnFrom = from;
+            b->turnTo = body->getWorldTransform().getBasis();
+            b->turnAngular = b->stillAngular;
+            b->turnDt = timeStep;
         }
+    }
+
+private:
+    static bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
+        return std::memcmp(&a, &b, sizeof(btMatrix3x3)) == 0;
+    }
+
+    // btRigidBody::saveKinematicState for a body turning between the very bases of its last
+    // full save: Bullet's turn (its axis-angle work) depends on those bases and the step's length
+    // alone, so it is the one worked out then; the motion is worked out as Bullet does it.
+    static void SaveKnownTurn(btRigidBody& body, BodyProxy& b, btScalar timeStep) {
+        const btVector3 linear = (body.getWorldTransform().getOrigin() -
+                                  body.getInterpolationWorldTransform().getOrigin()) /
+                                 timeStep;
+        body.setLinearVelocity(linear);
+        body.setAngularVelocity(b.turnAngular);
+        body.setInterpolationLinearVelocity(linear);
+        body.setInterpolationAngularVelocity(b.turnAngular);
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+        b.stillLinear = linear;
+        b.stillAngular = b.turnAngular;
+        b.stillDt = timeStep;
     }
 };
 
