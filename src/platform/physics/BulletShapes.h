@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstring>
 #include <memory>
 
 #include "platform/base/Math.h"
@@ -26,6 +27,23 @@ inline Quat FromBt(const btQuaternion& q) {
 }
 inline btTransform ToBt(const Vec3& p, const Quat& q) {
     return btTransform(ToBt(q), ToBt(p));
+}
+
+/// Bullet's basis of the last rotation it was asked for, kept while the rotation's bits stand
+/// (a body running straight keeps its rotation from step to step).
+struct BasisMemo {
+    Quat of = QuatIdentity();
+    btMatrix3x3 basis = btMatrix3x3::getIdentity();
+    bool held = false;
+};
+/// `ToBt(p, q)` with the basis taken from (and kept in) `memo`: the very same bits.
+inline btTransform ToBt(const Vec3& p, const Quat& q, BasisMemo& memo) {
+    if (!memo.held || std::memcmp(&memo.of, &q, sizeof(Quat)) != 0) {
+        memo.basis = btMatrix3x3(ToBt(q));
+        memo.of = q;
+        memo.held = true;
+    }
+    return btTransform(memo.basis, ToBt(p));
 }
 
 /// A Bullet shape of exactly the collider's extent (small margins, inside the box).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/physics/BulletShapes.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/physics/ShapeOverlap.h"
 
@@ -40,6 +41,8 @@ struct ColliderProxy {
     bool shapeHeld = false;
     Vec3 position{0.0f};
     Quat rotation = QuatIdentity();
+    /// Bullet's basis of `rotation`, shared by its query and solver objects.
+    mutable BasisMemo basis;
     /// What the pose was read from: the collider's centre, its transform's change stamp (which
     /// covers the chain up to the root) and the scene's lineage version; the world scale found on
     /// the way. A pose is only read again when the centre or the stamp differs.
@@ -84,6 +87,8 @@ struct BodyProxy {
     std::unique_ptr<btSphereShape> placeholder;
     /// Shapes in use, kept alive while the body holds them.
     std::vector<std::shared_ptr<btCollisionShape>> childShapes;
+    /// Bullet's basis of the object's rotation as last placed from.
+    BasisMemo objectBasis;
     /// Pose of the Bullet body relative to the object (the lone solid's pose, else identity).
     btTransform shapeOffset = btTransform::getIdentity();
     /// Its solid colliders, by id.

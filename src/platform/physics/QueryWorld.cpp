@@ -141,7 +141,7 @@ QueryWorld::~QueryWorld() {
 void QueryWorld::Add(ColliderProxy& p) {
     btCollisionObject& obj = p.queryObject;
     obj.setCollisionShape(p.btShape.get());
-    obj.setWorldTransform(ToBt(p.position, p.rotation));
+    obj.setWorldTransform(ToBt(p.position, p.rotation, p.basis));
     obj.setUserPointer(&p);
     SetLayerFilter(obj, p.layerBits, p.layerMask);
     const bool body = p.body != nullptr;
@@ -176,12 +176,12 @@ void QueryWorld::PlaceBounds(btCollisionObject& obj) {
 
 void QueryWorld::Reshape(ColliderProxy& p) {
     p.queryObject.setCollisionShape(p.btShape.get());
-    p.queryObject.setWorldTransform(ToBt(p.position, p.rotation));
+    p.queryObject.setWorldTransform(ToBt(p.position, p.rotation, p.basis));
     PlaceBounds(p.queryObject);
 }
 
 bool QueryWorld::SetPose(ColliderProxy& p) {
-    const btTransform pose = ToBt(p.position, p.rotation);
+    const btTransform pose = ToBt(p.position, p.rotation, p.basis);
     const btTransform& now = p.queryObject.getWorldTransform();
     if (pose.getOrigin() == now.getOrigin() && pose.getBasis() == now.getBasis()) return false;
     p.queryObject.setWorldTransform(pose);

@@ -25,13 +25,13 @@ btTransform BodyPose(const Rigidbody& rb) {
 }
 
 // The same pose read within a transform sweep (no transform has moved since it began).
-btTransform SweptBodyPose(const Rigidbody& rb, uint64_t sweep) {
+btTransform SweptBodyPose(const Rigidbody& rb, uint64_t sweep, BasisMemo& basis) {
     const Transform& t = rb.transform();
-    return ToBt(t.SweptPosition(sweep), t.SweptRotation(sweep));
+    return ToBt(t.SweptPosition(sweep), t.SweptRotation(sweep), basis);
 }
 
 btTransform ColliderPose(const ColliderProxy& p) {
-    return ToBt(p.position, p.rotation);
+    return ToBt(p.position, p.rotation, p.basis);
 }
 
 // Radius of the largest sphere that fits in the body's thinnest solid.
@@ -369,7 +369,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
         return;
     }
     b.stillSteps = 0;
-    const btTransform objectPose = SweptBodyPose(rb, sweep);
+    const btTransform objectPose = SweptBodyPose(rb, sweep, b.objectBasis);
     UpdateShapePoses(b, objectPose);
     const btTransform pose = objectPose * b.shapeOffset;
     btRigidBody& body = *b.body;
