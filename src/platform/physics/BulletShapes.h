@@ -46,6 +46,27 @@ inline btTransform ToBt(const Vec3& p, const Quat& q, BasisMemo& memo) {
     return btTransform(memo.basis, ToBt(p));
 }
 
+/// The basis product of the last two transforms composed, kept while both bases stand (a body
+/// running straight keeps them from step to step).
+struct BasisProduct {
+    btMatrix3x3 a = btMatrix3x3::getIdentity();
+    btMatrix3x3 b = btMatrix3x3::getIdentity();
+    btMatrix3x3 ab = btMatrix3x3::getIdentity();
+    bool held = false;
+};
+/// `x * y` as btTransform's own product works it out, the bases' product taken from (and kept
+/// in) `memo`: the very same bits.
+inline btTransform Compose(const btTransform& x, const btTransform& y, BasisProduct& memo) {
+    if (!memo.held || std::memcmp(&memo.a, &x.getBasis(), sizeof(btMatrix3x3)) != 0 ||
+        std::memcmp(&memo.b, &y.getBasis(), sizeof(btMatrix3x3)) != 0) {
+        memo.a = x.getBasis();
+        memo.b = y.getBasis();
+        memo.ab = x.getBasis() * y.getBasis();
+        memo.held = true;
+    }
+    return btTransform(memo.ab, x(y.getOrigin()));
+}
+
 /// A Bullet shape of exactly the collider's extent (small margins, inside the box).
 std::shared_ptr<btConvexShape> MakeBulletShape(const ColliderShape& shape);
 /// The same extent as `MakeBulletShape` gives, placed at `pose`, for the exact overlap tests.

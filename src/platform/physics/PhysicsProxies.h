@@ -87,8 +87,11 @@ struct BodyProxy {
     std::unique_ptr<btSphereShape> placeholder;
     /// Shapes in use, kept alive while the body holds them.
     std::vector<std::shared_ptr<btCollisionShape>> childShapes;
-    /// Bullet's basis of the object's rotation as last placed from.
+    /// Bullet's basis of the object's rotation as last placed from, and the basis products of
+    /// its lone solid's offset and of its pose.
     BasisMemo objectBasis;
+    BasisProduct offsetBasis;
+    BasisProduct poseBasis;
     /// Pose of the Bullet body relative to the object (the lone solid's pose, else identity).
     btTransform shapeOffset = btTransform::getIdentity();
     /// Its solid colliders, by id.

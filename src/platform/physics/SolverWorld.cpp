@@ -330,7 +330,7 @@ void SolverWorld::Rebuild(BodyProxy& b) {
 void SolverWorld::UpdateShapePoses(BodyProxy& b, const btTransform& objectPose) {
     const btTransform toObject = objectPose.inverse();
     if (b.solids.size() == 1) {
-        b.shapeOffset = toObject * ColliderPose(*b.solids[0]);
+        b.shapeOffset = Compose(toObject, ColliderPose(*b.solids[0]), b.offsetBasis);
         return;
     }
     if (!b.compound) return;
@@ -371,7 +371,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
     b.stillSteps = 0;
     const btTransform objectPose = SweptBodyPose(rb, sweep, b.objectBasis);
     UpdateShapePoses(b, objectPose);
-    const btTransform pose = objectPose * b.shapeOffset;
+    const btTransform pose = Compose(objectPose, b.shapeOffset, b.poseBasis);
     btRigidBody& body = *b.body;
     if (b.kinematic) {
         body.setWorldTransform(pose);  // Bullet derives its velocity from the last pose
