@@ -15,11 +15,6 @@ namespace fc {
 
 namespace {
 
-// The query world looks for a ray's candidates by the ray's bounding box up to this length, by
-// its path through the trees beyond it; only the first walk is answered here.
-constexpr btScalar kBoxWalkRay = 1.0f;
-// The world's AnyNearBox widens its box by this much.
-constexpr float kNearBoxSlack = 0.01f;
 // A ray the world walks along its path is answered here only when its bounding box stays this
 // far inside the gathered box: every tree volume the ray's slab test lets through then meets
 // the gathered box, however the test rounds.
@@ -95,28 +90,15 @@ void NearShapes::Gather(const PhysicsWorld& world, const Vec3& min, const Vec3& 
     path_.clear();
     unsure_ = false;
     if (layerMask == 0) return;
-    // The same slack and the same walk as the world's AnyNearBox (moving set, then the resting
-    // one; depth first, second child first), keeping every leaf instead of stopping at one.
-    const Vec3 slack(kNearBoxSlack);
+    // The same slack and the same walk as the world's AnyNearBox, keeping every leaf instead of
+    // stopping at one.
+    const Vec3 slack(PhysicsWorld::kNearBoxSlack);
     min_ = min - slack;
     max_ = max + slack;
-    const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(min_), ToBt(max_));
-    for (const btDbvt& tree : world.query_->broadphase_->m_sets) {
-        if (!tree.m_root) continue;
-        stack_.clear();
-        stack_.push_back(tree.m_root);
-        while (!stack_.empty()) {
-            const btDbvtNode* n = stack_.back();
-            stack_.pop_back();
-            if (!Intersect(n->volume, box)) continue;
-            if (n->isinternal()) {
-                stack_.push_back(n->childs[0]);
-                stack_.push_back(n->childs[1]);
-            } else {
-                Keep(n, layerMask, hitTriggers);
-            }
-        }
-    }
+    world.query_->VisitBox(ToBt(min_), ToBt(max_), [&](const btBroadphaseProxy* proxy) {
+        Keep(static_cast<const btDbvtProxy*>(proxy)->leaf, layerMask, hitTriggers);
+        return true;
+    });
 }
 
 void NearShapes::Keep(const btDbvtNode* leaf, uint32_t layerMask, bool hitTriggers) {
@@ -147,7 +129,7 @@ bool NearShapes::Covers(const Vec3& min, const Vec3& max) const {
 
 bool NearShapes::AnyNearBox(const Vec3& min, const Vec3& max) const {
     if (!world_ || layerMask_ == 0) return false;
-    const Vec3 slack(kNearBoxSlack);
+    const Vec3 slack(PhysicsWorld::kNearBoxSlack);
     const Vec3 lo = min - slack;
     const Vec3 hi = max + slack;
     if (unsure_ || !Covers(lo, hi)) return world_->AnyNearBox(min, max, layerMask_, hitTriggers_);
@@ -170,7 +152,7 @@ bool NearShapes::Raycast(const Vec3& origin, const Vec3& direction, float maxDis
     if (!(length > 0)) return false;
     const Vec3 lo = glm::min(origin, to);
     const Vec3 hi = glm::max(origin, to);
-    const bool pathWalk = length > kBoxWalkRay;
+    const bool pathWalk = length > QueryWorld::kShortRay;
     const Vec3 room(pathWalk ? kPathWalkRoom : 0.0f);
     if (unsure_ || !Covers(lo - room, hi + room))
         return world_->Raycast(origin, direction, maxDistance, layerMask_, out, hitTriggers_);

@@ -54,8 +54,7 @@ private:
     /// A tree volume on the way held a NaN: the clipped volumes would not answer as the walk.
     bool unsure_ = false;
     std::vector<Entry> entries_;
-    std::vector<const btDbvtNode*> path_;   // the entries' tree nodes
-    std::vector<const btDbvtNode*> stack_;  // Gather's walk, kept between calls
+    std::vector<const btDbvtNode*> path_;  // the entries' tree nodes
 };
 
 }  // namespace fc

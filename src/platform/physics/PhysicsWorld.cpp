@@ -20,8 +20,6 @@ namespace fc {
 
 namespace {
 
-constexpr float kNearBoxSlack = 0.01f;
-
 // Which contact two colliders make, if any.
 std::optional<ContactKind> Classify(const ColliderProxy& a, const ColliderProxy& b) {
     if (!a.body && !b.body) return std::nullopt;  // static against static
@@ -528,7 +526,6 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
 bool PhysicsWorld::AnyNearBox(const Vec3& min, const Vec3& max, uint32_t layerMask,
                               bool hitTriggers) const {
     if (layerMask == 0) return false;
-    // A little slack for the rounding of a cast's end point and of the hit it would find.
     const Vec3 slack(kNearBoxSlack);
     return query_->AnyInBox(min - slack, max + slack, layerMask, hitTriggers);
 }

@@ -59,6 +59,9 @@ public:
     /// within the box: when false, no ray cast that stays inside the box can hit anything.
     bool AnyNearBox(const Vec3& min, const Vec3& max, uint32_t layerMask,
                     bool hitTriggers = false) const;
+    /// How far `AnyNearBox` widens its box, for the rounding of a cast's end point and of the
+    /// hit it would find.
+    static constexpr float kNearBoxSlack = 0.01f;
     /// Moves every collider's query shape to its transform now (for ray casts between steps).
     void SyncTransforms();
 

@@ -86,9 +86,6 @@ struct NearestHit : btBroadphaseRayCallback {
     }
 };
 
-// Rays up to this long look for candidates by their bounding box (a hose segment, a sensor).
-constexpr btScalar kShortRay = 1.0f;
-
 // A moving collider's tree volume stretches ahead by one step's motion, so a steadily moving one
 // is not taken out of the tree and put back at every step.
 constexpr btScalar kVelocityPrediction = 1.0f;
@@ -100,29 +97,6 @@ std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
 }
 
 }  // namespace
-
-template <typename Visit>
-void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Visit&& visit) const {
-    // btDbvtBroadphase::aabbTest's walk (moving set, then the resting one; depth first, second
-    // child first) without its virtual call per leaf, and with a way out.
-    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    for (const btDbvt& tree : broadphase_->m_sets) {
-        if (!tree.m_root) continue;
-        stack_.clear();
-        stack_.push_back(tree.m_root);
-        while (!stack_.empty()) {
-            const btDbvtNode* n = stack_.back();
-            stack_.pop_back();
-            if (!Intersect(n->volume, box)) continue;
-            if (n->isinternal()) {
-                stack_.push_back(n->childs[0]);
-                stack_.push_back(n->childs[1]);
-            } else if (!visit(static_cast<const btBroadphaseProxy*>(n->data))) {
-                return;
-            }
-        }
-    }
-}
 
 QueryWorld::QueryWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),

@@ -64,8 +64,12 @@ public:
     bool Raycast(const Vec3& from, const Vec3& to, uint32_t layerMask, bool hitTriggers,
                  RaycastHit& out) const;
 
+    /// Rays up to this long look for candidates by their bounding box (a hose segment, a
+    /// sensor), longer ones along their path through the trees.
+    static constexpr btScalar kShortRay = 1.0f;
+
 private:
-    friend class NearShapes;  // walks the trees as VisitBox does
+    friend class NearShapes;  // gathers with VisitBox
     static ColliderProxy* PairSide(const btBroadphaseProxy* proxy) {
         const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return static_cast<ColliderProxy*>(obj->getUserPointer());
@@ -84,5 +88,28 @@ private:
     LayerPairFilter filter_;
     mutable std::vector<const btDbvtNode*> stack_;  // VisitBox's, kept between calls
 };
+
+template <typename Visit>
+inline void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Visit&& visit) const {
+    // btDbvtBroadphase::aabbTest's walk (moving set, then the resting one; depth first, second
+    // child first) without its virtual call per leaf, and with a way out.
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    for (const btDbvt& tree : broadphase_->m_sets) {
+        if (!tree.m_root) continue;
+        stack_.clear();
+        stack_.push_back(tree.m_root);
+        while (!stack_.empty()) {
+            const btDbvtNode* n = stack_.back();
+            stack_.pop_back();
+            if (!Intersect(n->volume, box)) continue;
+            if (n->isinternal()) {
+                stack_.push_back(n->childs[0]);
+                stack_.push_back(n->childs[1]);
+            } else if (!visit(static_cast<const btBroadphaseProxy*>(n->data))) {
+                return;
+            }
+        }
+    }
+}
 
 }  // namespace fc
