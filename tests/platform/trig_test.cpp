@@ -130,6 +130,30 @@ TEST(TrigTest, SweepGivesTheSameBitsOnEveryMachine) {
     EXPECT_EQ(hash, 0x85e0f697a09c6426ull) << std::hex << hash;
 }
 
+// Rotations take both from one reduction; mixing them with Sin and Cos elsewhere must not show
+// a seam, so each quadrant, the signed zeros and the non-finite values give the same bits.
+TEST(TrigTest, SinCosGivesTheBitsOfSinAndCos) {
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    auto expectSame = [&bits](float x) {
+        float s = 0.0f, c = 0.0f;
+        SinCos(x, s, c);
+        EXPECT_EQ(bits(s), bits(Sin(x))) << "sin at " << x;
+        EXPECT_EQ(bits(c), bits(Cos(x))) << "cos at " << x;
+    };
+    for (int i = -100000; i <= 100000; ++i)
+        expectSame(static_cast<float>(i) * 0.000917f);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float x : {0.0f, -0.0f, 1e-30f, -1e-30f, 2e5f, -3e7f, inf, -inf})
+        expectSame(x);
+    float s = 0.0f, c = 0.0f;
+    SinCos(std::numeric_limits<float>::quiet_NaN(), s, c);
+    EXPECT_TRUE(std::isnan(s) && std::isnan(c));
+}
+
 TEST(TrigTest, RotationHelpersMatchGlm) {
     const Vec3 axis = glm::normalize(Vec3(0.3f, 1.0f, -0.2f));
     for (float angle : {0.0f, 0.001f, 0.7f, 2.0f, 3.1f, 4.5f, 6.2f}) {

@@ -8,9 +8,9 @@
 namespace fc {
 
 Quat AngleAxis(float radians, const Vec3& axis) {
-    const float half = radians * 0.5f;
-    const float s = Sin(half);
-    return Quat(Cos(half), axis.x * s, axis.y * s, axis.z * s);
+    float s, c;
+    SinCos(radians * 0.5f, s, c);
+    return Quat(c, axis.x * s, axis.y * s, axis.z * s);
 }
 
 float AngleOf(const Quat& q) {
@@ -64,7 +64,8 @@ Quat Euler(const Vec3& d) {
 }
 
 static float Wrap360(float a) {
-    float r = std::fmod(a, 360.0f);
+    // fmod is exact, so within one turn it gives the angle back: skip the call there.
+    float r = std::fabs(a) < 360.0f ? a : std::fmod(a, 360.0f);
     if (r < 0.0f) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f;
     return r;

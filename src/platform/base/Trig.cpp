@@ -114,6 +114,7 @@ float Sin(float x) {
 
 float Cos(float x) {
     if (!std::isfinite(x)) return kNaN;
+    if (x == 0.0f) return 1.0f;  // what the series gives at zero, without the reduction
     const Reduced a = Reduce(x);
     switch (a.quadrant) {
         case 0:
@@ -124,6 +125,38 @@ float Cos(float x) {
             return static_cast<float>(-CosPoly(a.r));
         default:
             return static_cast<float>(SinPoly(a.r));
+    }
+}
+
+void SinCos(float x, float& sine, float& cosine) {
+    if (!std::isfinite(x)) {
+        sine = cosine = kNaN;
+        return;
+    }
+    if (x == 0.0f) {
+        sine = x;
+        cosine = 1.0f;
+        return;
+    }
+    const Reduced a = Reduce(x);
+    const double s = SinPoly(a.r);
+    const double c = CosPoly(a.r);
+    switch (a.quadrant) {
+        case 0:
+            sine = static_cast<float>(s);
+            cosine = static_cast<float>(c);
+            return;
+        case 1:
+            sine = static_cast<float>(c);
+            cosine = static_cast<float>(-s);
+            return;
+        case 2:
+            sine = static_cast<float>(-s);
+            cosine = static_cast<float>(-c);
+            return;
+        default:
+            sine = static_cast<float>(-c);
+            cosine = static_cast<float>(s);
     }
 }
 

@@ -18,6 +18,9 @@ namespace fc {
 float Sin(float x);
 /// Cosine of x radians.
 float Cos(float x);
+/// Sine and cosine of x radians at once: the very bits of Sin(x) and Cos(x), with the
+/// argument reduced only once.
+void SinCos(float x, float& sine, float& cosine);
 /// Tangent of x radians.
 float Tan(float x);
 /// Arc sine in [-pi/2, pi/2]; NaN outside [-1, 1].
