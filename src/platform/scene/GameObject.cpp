@@ -122,7 +122,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     const Quat worldRot = transform_.rotation();
     const Vec3 worldScale = transform_.lossyScale();
     std::unique_ptr<GameObject> self = scene_->Detach(this);
-    parent_ = newParent;
+    LinkParent(newParent);
     transform_.ParentChanged();
     if (newParent) {
         newParent->CountBehaviours(behavioursBelow_);

@@ -127,6 +127,11 @@ private:
     /// Adds `delta` to the behaviour count of this object and of every ancestor.
     void CountBehaviours(int delta);
     void RunActivation(Behaviour* b);
+    /// Sets the parent link here and in the transform, which keeps its own copy for its walks.
+    void LinkParent(GameObject* p) {
+        parent_ = p;
+        transform_.parent_ = p ? &p->transform_ : nullptr;
+    }
 
     Scene* scene_;
     uint32_t index_;

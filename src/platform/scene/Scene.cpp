@@ -52,7 +52,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent, boo
     GameObject* raw = obj.get();
     slots_[index].object = raw;
     raw->activeSelf_ = active;
-    raw->parent_ = parent;
+    raw->LinkParent(parent);
     if (parent) {
         parent->children_.push_back(std::move(obj));
     } else {

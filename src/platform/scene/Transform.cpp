@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "platform/scene/GameObject.h"
-
 namespace fc {
 
 namespace {
@@ -35,11 +33,6 @@ uint64_t Transform::CheckForChange(uint64_t sweep) const {
 uint64_t Transform::Validate() const {
     const Transform* p = parentTransform();
     return Refresh(p, p ? p->Validate() : 0);
-}
-
-const Transform* Transform::parentTransform() const {
-    GameObject* p = owner_ ? owner_->parent() : nullptr;
-    return p ? &p->transform() : nullptr;
 }
 
 // Built down from the root as rotation() and lossyScale() always were, so the same bits.

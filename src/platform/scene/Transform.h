@@ -82,7 +82,8 @@ public:
     void ParentChanged() { seen_.parent = this; }
 
 private:
-    const Transform* parentTransform() const;
+    friend class GameObject;
+    const Transform* parentTransform() const { return parent_; }
     uint64_t CheckForChange(uint64_t sweep) const;
     /// Compares the chain up to the root with what was seen last (no sweep: every call looks).
     uint64_t Validate() const;
@@ -94,6 +95,9 @@ private:
     const Vec3& CachedScale() const;
     const Vec3& CachedPosition() const;
     GameObject* owner_;
+    // The owner's parent's transform, set by GameObject with its parent link: walks up the chain
+    // follow it without going through the objects.
+    const Transform* parent_ = nullptr;
     // Fields are written directly by game code, so change is found by comparing with what was
     // seen; the parent link (never this transform itself) and its version stand for the whole
     // chain above. World rotation, position and scale are kept for those inputs, since game
