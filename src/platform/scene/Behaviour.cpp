@@ -38,6 +38,16 @@ void Behaviour::CancelInvoke() { scene().timers().Cancel(this); }
 
 bool Behaviour::IsInvoking() const { return scene().timers().HasPending(this); }
 
+void Behaviour::Update(float /*dt*/) {
+    updateUnheard_ = true;
+    scene().MarkTickListsStale();
+}
+
+void Behaviour::FixedUpdate(float /*dt*/) {
+    fixedUpdateUnheard_ = true;
+    scene().MarkTickListsStale();
+}
+
 void Behaviour::StartRoutine(Routine routine) {
     // A routine cannot run on an inactive object; like the frame ticks it simply never starts.
     if (!gameObject()->activeInHierarchy()) return;

@@ -21,10 +21,11 @@ public:
     virtual void OnEnable() {}
     /// Each time it stops being active and enabled.
     virtual void OnDisable() {}
-    /// Frame tick with the frame time.
-    virtual void Update(float /*dt*/) {}
-    /// Physics tick with the fixed step.
-    virtual void FixedUpdate(float /*dt*/) {}
+    /// Frame tick with the frame time. Overrides never call this one: it records that the
+    /// behaviour has no frame tick, and the scene stops calling it.
+    virtual void Update(float dt);
+    /// Physics tick with the fixed step. Overrides never call this one either (as Update).
+    virtual void FixedUpdate(float dt);
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     /// Every physics step while a trigger overlap lasts. Overrides never call this one: it
     /// records that the behaviour does not listen, and stays are no longer brought to it.
@@ -67,6 +68,8 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable delivered and no OnDisable since
     bool staysUnheard_ = false;
+    bool updateUnheard_ = false;
+    bool fixedUpdateUnheard_ = false;
 };
 
 }  // namespace fc

@@ -168,8 +168,33 @@ const std::vector<Behaviour*>& Scene::behaviourOrder() {
         for (auto& r : roots_)
             CollectBehaviours(r.get(), order_);
         orderDirty_ = false;
+        ++orderBuilds_;
     }
     return order_;
+}
+
+void Scene::RebuildTickLists() {
+    const std::vector<Behaviour*>& order = behaviourOrder();
+    updaters_.clear();
+    fixedUpdaters_.clear();
+    for (Behaviour* b : order) {
+        if (!b->updateUnheard_) updaters_.push_back(b);
+        if (!b->fixedUpdateUnheard_) fixedUpdaters_.push_back(b);
+    }
+    tickListsFor_ = orderBuilds_;
+    tickListsStale_ = false;
+}
+
+const std::vector<Behaviour*>& Scene::updateOrder() {
+    behaviourOrder();
+    if (tickListsStale_ || tickListsFor_ != orderBuilds_) RebuildTickLists();
+    return updaters_;
+}
+
+const std::vector<Behaviour*>& Scene::fixedUpdateOrder() {
+    behaviourOrder();
+    if (tickListsStale_ || tickListsFor_ != orderBuilds_) RebuildTickLists();
+    return fixedUpdaters_;
 }
 
 void Scene::Begin() {
@@ -202,7 +227,7 @@ void Scene::RunPhysicsTicks(float frameDt) {
         accumulator_ -= kFixedStep;
         ++steps;
         deltaTime_ = kFixedStep;
-        fixedSnapshot_ = behaviourOrder();
+        fixedSnapshot_ = fixedUpdateOrder();
         for (Behaviour* b : fixedSnapshot_)
             if (b->live_ && b->started_) b->FixedUpdate(kFixedStep);
         for (auto& s : systems_)
@@ -220,7 +245,7 @@ void Scene::Tick(float frameDt) {
     RunPhysicsTicks(frameDt);
     deltaTime_ = frameDt;  // Start hooks read the frame time, not the last physics step
     RunPendingStarts();
-    frameSnapshot_ = behaviourOrder();
+    frameSnapshot_ = updateOrder();
     for (Behaviour* b : frameSnapshot_)
         if (b->live_ && b->started_) b->Update(frameDt);
     for (auto& s : systems_)

@@ -113,6 +113,8 @@ public:
     uint64_t BeginTransformSweep() { return ++transformSweep_; }
     /// Active, enabled behaviours in scene order (pre-order over the roots).
     const std::vector<Behaviour*>& behaviourOrder();
+    /// Engine use: a behaviour found its frame or physics tick to be the empty one.
+    void MarkTickListsStale() { tickListsStale_ = true; }
 
 private:
     friend class GameObject;
@@ -126,6 +128,11 @@ private:
     void KeepFromDestroy(GameObject* obj);
     void ForgetBehaviour(Behaviour* b);
     void CollectBehaviours(GameObject* obj, std::vector<Behaviour*>& out);
+    /// The behaviour order less those whose Update (or FixedUpdate) is known to be the empty
+    /// one: the ticks walk these, in the same order.
+    const std::vector<Behaviour*>& updateOrder();
+    const std::vector<Behaviour*>& fixedUpdateOrder();
+    void RebuildTickLists();
     std::unique_ptr<GameObject> Detach(GameObject* obj);
     uint32_t AllocateSlot(GameObject* obj, uint32_t& generation);
 
@@ -145,6 +152,8 @@ private:
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> order_;
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> fixedUpdaters_;
     // Copies of the order that the physics and frame ticks walk (hooks may change the order);
     // kept so that a tick does not allocate.
     std::vector<Behaviour*> fixedSnapshot_;
@@ -152,6 +161,9 @@ private:
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unique_ptr<Log> fallbackLog_;
     bool orderDirty_ = true;
+    uint64_t orderBuilds_ = 0;
+    uint64_t tickListsFor_ = 0;  // the order build the tick lists were taken from
+    bool tickListsStale_ = true;
     uint64_t treeVersion_ = 1;
     uint64_t lineageVersion_ = 1;
     uint64_t transformSweep_ = 0;
