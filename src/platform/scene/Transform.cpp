@@ -19,6 +19,11 @@ uint64_t Transform::Refresh(const Transform* p, uint64_t parentVersion) const {
         SameBits(seen_.localPosition, localPosition) &&
         SameBits(seen_.localRotation, localRotation) && SameBits(seen_.localScale, localScale))
         return version_;
+    return Record(p, parentVersion);
+}
+
+// Out of line: it is the rare case, and keeping it apart leaves the checks without a frame.
+[[gnu::noinline]] uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
     seen_ = Seen{localPosition, localRotation, localScale, p, parentVersion};
     hasRotation_ = hasPosition_ = hasScale_ = false;
     return ++version_;

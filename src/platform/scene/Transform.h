@@ -90,6 +90,8 @@ private:
     /// Takes `p` and its version as this transform's inputs; bumps the version when they or the
     /// fields differ from what was seen, which drops the world values worked out.
     uint64_t Refresh(const Transform* p, uint64_t parentVersion) const;
+    /// Refresh's change: takes the inputs as seen and bumps the version.
+    uint64_t Record(const Transform* p, uint64_t parentVersion) const;
     // World values for the inputs last seen; the chain must have been looked at first.
     const Quat& CachedRotation() const;
     const Vec3& CachedScale() const;
