@@ -426,6 +426,26 @@ TEST_F(HookOrder, BehavioursMovedAddedOrDestroyedUnderBareObjectsKeepTheirTicks)
     EXPECT_EQ(Take(), (Lines{"b:OnLoad", "b:OnEnable", "b:Start", "b:Update", "l:Update"}));
 }
 
+// Ticks follow the tree's order: a moved behaviour ticks in its new place from the next frame,
+// while adding or moving objects without behaviours leaves the order as it stands.
+TEST_F(HookOrder, MovedBehaviourTicksInItsNewPlaceInTheTree) {
+    GameObject* first = scene.CreateObject("first");
+    GameObject* second = scene.CreateObject("second");
+    GameObject* mover = scene.CreateObject("mover", first);
+    Add(mover, "m");
+    Add(second, "s");
+    scene.Begin();
+    scene.Tick(kShort);
+    Take();
+    mover->SetParent(second);
+    scene.Tick(kShort);
+    EXPECT_EQ(Take(), (Lines{"s:Update", "m:Update"}));
+    scene.CreateObject("bare", first)->SetParent(second);
+    mover->SetParent(first);
+    scene.Tick(kShort);
+    EXPECT_EQ(Take(), (Lines{"m:Update", "s:Update"}));
+}
+
 TEST_F(HookOrder, PauseReachesOnlyActiveEnabledBehaviours) {
     GameObject* on = scene.CreateObject("on");
     GameObject* off = scene.CreateObject("off", nullptr, false);

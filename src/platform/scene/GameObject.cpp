@@ -106,7 +106,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->behaviour_ = dynamic_cast<Behaviour*>(raw);
     if (raw->behaviour_) CountBehaviours(1);
     components_.push_back(std::move(c));
-    scene_->MarkTreeChanged();
+    scene_->MarkTreeChanged(raw->behaviour_ != nullptr);
     ++scene_->lineageVersion_;
     if (scene_->begun_ && activeInHierarchy_) {
         raw->OnHierarchyActiveChanged(true);
@@ -141,7 +141,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     // Taken out from under an object that Destroy was called on: it no longer goes with it.
     if (destroyPending_ && !(newParent && newParent->destroyPending_))
         scene_->KeepFromDestroy(this);
-    scene_->MarkTreeChanged();
+    // The order holds only behaviours: a subtree without any moves without changing it.
+    scene_->MarkTreeChanged(behavioursBelow_ > 0);
     ++scene_->lineageVersion_;
     if (scene_->begun_) PropagateActive(newParent ? newParent->activeInHierarchy_ : true);
 }

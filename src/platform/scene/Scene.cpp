@@ -58,7 +58,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent, boo
     } else {
         roots_.push_back(std::move(obj));
     }
-    MarkTreeChanged();
+    MarkTreeChanged(false);  // a new object has no behaviour yet
     if (begun_) raw->PropagateActive(parent ? parent->activeInHierarchy_ : true);
     return raw;
 }
@@ -140,7 +140,7 @@ void Scene::DestroyNow(GameObject* obj) {
         for (const auto& ch : o->children_)
             stack.push_back(ch.get());
     }
-    MarkTreeChanged();
+    MarkTreeChanged(obj->behavioursBelow_ > 0);
     Detach(obj);  // frees the subtree
 }
 

@@ -99,10 +99,11 @@ public:
     /// Bumped whenever an object is created, destroyed or moved in the tree, or gets a
     /// component, so that systems can keep what they derive from the tree until it changes.
     uint64_t treeVersion() const { return treeVersion_; }
-    /// The tree or an object's components changed (marks the behaviour order stale too).
-    void MarkTreeChanged() {
+    /// The tree or an object's components changed; the behaviour order goes stale too unless
+    /// the change cannot touch it (`behavioursMoved` false: no behaviour came, went or moved).
+    void MarkTreeChanged(bool behavioursMoved = true) {
         ++treeVersion_;
-        orderDirty_ = true;
+        if (behavioursMoved) orderDirty_ = true;
     }
     /// Bumped whenever an object gets a component or another parent: only then does what an
     /// existing object finds on itself and its ancestors change (new objects are leaves, and a
