@@ -63,12 +63,6 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent, boo
     return raw;
 }
 
-GameObject* Scene::Resolve(uint32_t index, uint32_t generation) const {
-    if (index == 0 || index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[index];
-    return s.generation == generation ? s.object : nullptr;
-}
-
 void Scene::Destroy(GameObject* obj) {
     if (!obj || obj->destroyPending_ || tearingDown_) return;
     std::vector<GameObject*> stack{obj};

@@ -41,8 +41,13 @@ public:
                              bool active = true);
     /// Destroys the object and its subtree at the end of the frame.
     void Destroy(GameObject* obj);
-    /// Resolves a handle; nullptr when the object is gone.
-    GameObject* Resolve(uint32_t index, uint32_t generation) const;
+    /// Resolves a handle; nullptr when the object is gone. Inline: tweens and game code check
+    /// their handles every frame.
+    GameObject* Resolve(uint32_t index, uint32_t generation) const {
+        if (index == 0 || index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[index];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
     /// Runs load, activation and start hooks of everything active. Call once, after building.
     void Begin();
