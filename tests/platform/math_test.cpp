@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/base/Math.h"
 
 namespace fc {
@@ -26,6 +29,27 @@ TEST(MathTest, HeadingTurnsForwardAboutTheVerticalAxis) {
     ExpectVecNear(Euler({0, 90, 0}) * Vec3(0, 0, 1), {1, 0, 0});
     ExpectVecNear(Euler({0, -90, 0}) * Vec3(0, 0, 1), {-1, 0, 0});
     EXPECT_NEAR(ToEuler(Euler({0, -90, 0})).y, 270.0f, 1e-3f);
+}
+
+// A heading alone takes a shorter way than the three turns; saved replays hold the bits of the
+// composition, so it must give exactly those, signed zeros included.
+TEST(MathTest, HeadingAloneGivesTheBitsOfTheThreeTurns) {
+    auto composed = [](const Vec3& d) {
+        return AngleAxis(d.y * kDeg2Rad, Vec3(0, 1, 0)) * AngleAxis(d.x * kDeg2Rad, Vec3(1, 0, 0)) *
+               AngleAxis(d.z * kDeg2Rad, Vec3(0, 0, 1));
+    };
+    std::vector<float> headings = {0.0f, -0.0f, 1e-40f, -1e-40f, 180.0f, -180.0f, 360.0f, 1e6f};
+    for (int i = -3600; i <= 3600; ++i)
+        headings.push_back(static_cast<float>(i) * 0.1001f);
+    for (float y : headings) {
+        for (const Vec3& d : {Vec3(0.0f, y, 0.0f), Vec3(-0.0f, y, 0.0f), Vec3(0.0f, y, -0.0f)}) {
+            const Quat got = Euler(d);
+            const Quat want = composed(d);
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+                << d.x << "," << y << "," << d.z << ": " << got.w << " " << got.x << " " << got.y
+                << " " << got.z;
+        }
+    }
 }
 
 TEST(MathTest, LookRotationFacesTheDirection) {

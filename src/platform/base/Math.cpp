@@ -1,6 +1,8 @@
 #include "platform/base/Math.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "platform/base/Trig.h"
@@ -56,7 +58,24 @@ Mat4 Perspective(float fovyRadians, float aspect, float zNear, float zFar) {
     return m;
 }
 
+namespace {
+
+bool IsPositiveZero(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u == 0;
+}
+
+}  // namespace
+
 Quat Euler(const Vec3& d) {
+    if (IsPositiveZero(d.x) && IsPositiveZero(d.z) && std::isfinite(d.y)) {
+        // A heading alone: the products with the two unit turns, worked through, leave the
+        // heading's own rotation with every zero positive (+ 0 turns a -0 sine into +0).
+        float s, c;
+        SinCos(d.y * kDeg2Rad * 0.5f, s, c);
+        return Quat(c, 0.0f, s + 0.0f, 0.0f);
+    }
     const Quat qx = AngleAxis(d.x * kDeg2Rad, Vec3(1, 0, 0));
     const Quat qy = AngleAxis(d.y * kDeg2Rad, Vec3(0, 1, 0));
     const Quat qz = AngleAxis(d.z * kDeg2Rad, Vec3(0, 0, 1));
