@@ -7,11 +7,6 @@ namespace fc {
 
 namespace {
 
-template <typename A, typename B>
-bool KeyLess(const A& x, const B& y) {
-    return x.a != y.a ? x.a < y.a : x.b < y.b;
-}
-
 ContactEvent Event(ContactEventType type, uint32_t receiver, uint32_t other, const Vec3& point,
                    const Vec3& normal) {
     return ContactEvent{type, receiver, other, point, normal};
@@ -21,20 +16,8 @@ ContactEvent Event(ContactEventType type, uint32_t receiver, uint32_t other, con
 // costs more than the sort there.
 constexpr size_t kInPlaceSort = 64;
 
-// A stable sort by key: insertion for a step's usual few pairs, both giving the same order.
-void StableSort(std::vector<TouchingPair>& pairs) {
-    if (pairs.size() > kInPlaceSort) {
-        std::stable_sort(pairs.begin(), pairs.end(), KeyLess<TouchingPair, TouchingPair>);
-        return;
-    }
-    for (size_t i = 1; i < pairs.size(); ++i) {
-        if (!KeyLess(pairs[i], pairs[i - 1])) continue;
-        const TouchingPair p = pairs[i];
-        size_t j = i;
-        for (; j > 0 && KeyLess(p, pairs[j - 1]); --j)
-            pairs[j] = pairs[j - 1];
-        pairs[j] = p;
-    }
+uint64_t Key(const TouchingPair& p) {
+    return uint64_t{p.a} << 32 | p.b;
 }
 
 }  // namespace
@@ -55,53 +38,104 @@ void ContactTracker::Continue(const TouchingPair& p, std::vector<ContactEvent>& 
 
 void ContactTracker::End(const Contact& c, std::vector<ContactEvent>& events) {
     if (c.kind != ContactKind::Trigger) return;
-    events.push_back(Event(ContactEventType::TriggerExit, c.a, c.b, Vec3(0.0f), Vec3(0.0f)));
-    events.push_back(Event(ContactEventType::TriggerExit, c.b, c.a, Vec3(0.0f), Vec3(0.0f)));
+    events.push_back(Event(ContactEventType::TriggerExit, c.a(), c.b(), Vec3(0.0f), Vec3(0.0f)));
+    events.push_back(Event(ContactEventType::TriggerExit, c.b(), c.a(), Vec3(0.0f), Vec3(0.0f)));
 }
 
-void ContactTracker::UpdateSorting(std::vector<TouchingPair>& touching,
-                                   std::vector<ContactEvent>& events) {
-    // A pair reported twice keeps its first report.
-    StableSort(touching);
-    touching.erase(
-        std::unique(touching.begin(), touching.end(),
-                    [](const auto& x, const auto& y) { return x.a == y.a && x.b == y.b; }),
-        touching.end());
+void ContactTracker::SortKeys() {
+    // A stable sort by key: insertion for a step's usual few pairs, both giving the same order.
+    std::vector<SortKey>& keys = sortKeys_;
+    if (keys.size() > kInPlaceSort) {
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const SortKey& x, const SortKey& y) { return x.key < y.key; });
+        return;
+    }
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (!(keys[i].key < keys[i - 1].key)) continue;
+        const SortKey k = keys[i];
+        size_t j = i;
+        for (; j > 0 && k.key < keys[j - 1].key; --j)
+            keys[j] = keys[j - 1];
+        keys[j] = k;
+    }
+}
 
+const std::vector<uint32_t>& ContactTracker::Order(const std::vector<TouchingPair>& touching) {
+    const size_t n = touching.size();
+    size_t same = 0;
+    const size_t known = std::min(n, lastKeys_.size());
+    while (same < known && lastKeys_[same] == Key(touching[same]))
+        ++same;
+    if (same == n && n == lastKeys_.size()) return order_;
+    lastKeys_.resize(n);
+    for (size_t i = same; i < n; ++i)
+        lastKeys_[i] = Key(touching[i]);
+    sortKeys_.clear();
+    for (size_t i = 0; i < n; ++i)
+        sortKeys_.push_back({lastKeys_[i], static_cast<uint32_t>(i)});
+    SortKeys();
+    // A pair reported twice keeps its first report.
+    order_.clear();
+    for (size_t i = 0; i < n; ++i)
+        if (i == 0 || sortKeys_[i].key != sortKeys_[i - 1].key)
+            order_.push_back(sortKeys_[i].index);
+    return order_;
+}
+
+void ContactTracker::Update(const std::vector<TouchingPair>& touching,
+                            std::vector<ContactEvent>& events) {
+    const std::vector<uint32_t>& order = Order(touching);
     events.insert(events.end(), pendingExits_.begin(), pendingExits_.end());
     pendingExits_.clear();
 
-    std::vector<Contact>& next = next_;
-    next.clear();
+    // While every pair so far is held as it was, the next contacts are a prefix of the current
+    // ones; they are copied out only once they differ.
+    const Contact* const current = current_.data();
+    const size_t held = current_.size();
+    bool differs = false;
+    auto differ = [&](size_t made) {
+        if (differs) return;
+        differs = true;
+        next_.assign(current, current + made);
+    };
     size_t i = 0;
-    for (const TouchingPair& p : touching) {
-        while (i < current_.size() && KeyLess(current_[i], p))
-            End(current_[i++], events);
-        const bool held = i < current_.size() && current_[i].a == p.a && current_[i].b == p.b;
-        if (held && current_[i].kind == p.kind) {
+    for (size_t k = 0; k < order.size(); ++k) {
+        const uint32_t index = order[k];
+        const uint64_t key = lastKeys_[index];
+        const TouchingPair& p = touching[index];
+        for (; i < held && current[i].key < key; ++i) {
+            differ(k);
+            End(current[i], events);
+        }
+        const bool known = i < held && current[i].key == key;
+        if (known && current[i].kind == p.kind) {
             Continue(p, events);
         } else {
-            if (held) End(current_[i], events);  // the pair changed kind: a new contact
+            differ(k);
+            if (known) End(current[i], events);  // the pair changed kind: a new contact
             Begin(p, events);
         }
-        if (held) ++i;
-        next.push_back({p.a, p.b, p.kind});
+        if (known) ++i;
+        if (differs) next_.push_back({key, p.kind});
     }
-    while (i < current_.size())
-        End(current_[i++], events);
-    current_.swap(next);
+    for (; i < held; ++i)
+        End(current[i], events);
+    if (differs)
+        current_.swap(next_);
+    else
+        current_.resize(order.size());
 }
 
 void ContactTracker::RemoveCollider(uint32_t id) {
     std::vector<Contact> kept;
     kept.reserve(current_.size());
     for (const Contact& c : current_) {
-        if (c.a != id && c.b != id) {
+        if (c.a() != id && c.b() != id) {
             kept.push_back(c);
             continue;
         }
         if (c.kind != ContactKind::Trigger) continue;
-        const uint32_t other = c.a == id ? c.b : c.a;
+        const uint32_t other = c.a() == id ? c.b() : c.a();
         pendingExits_.push_back(
             Event(ContactEventType::TriggerExit, other, id, Vec3(0.0f), Vec3(0.0f)));
     }
@@ -127,9 +161,10 @@ void ContactTracker::Clear() {
 
 bool ContactTracker::Touching(uint32_t a, uint32_t b) const {
     if (a > b) std::swap(a, b);
-    const Contact key{a, b, ContactKind::Trigger};
-    auto it = std::lower_bound(current_.begin(), current_.end(), key, KeyLess<Contact, Contact>);
-    return it != current_.end() && it->a == a && it->b == b;
+    const uint64_t key = uint64_t{a} << 32 | b;
+    auto it = std::lower_bound(current_.begin(), current_.end(), key,
+                               [](const Contact& c, uint64_t k) { return c.key < k; });
+    return it != current_.end() && it->key == key;
 }
 
 }  // namespace fc

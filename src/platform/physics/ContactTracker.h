@@ -44,11 +44,7 @@ class ContactTracker {
 public:
     /// Takes the pairs touching in this step (any order; a pair given twice keeps its first
     /// report) and appends the step's events.
-    void Update(std::vector<TouchingPair> touching, std::vector<ContactEvent>& events) {
-        UpdateSorting(touching, events);
-    }
-    /// The same, sorting the caller's list in place so that its storage can be used again.
-    void UpdateSorting(std::vector<TouchingPair>& touching, std::vector<ContactEvent>& events);
+    void Update(const std::vector<TouchingPair>& touching, std::vector<ContactEvent>& events);
     /// The collider left the world: its contacts end; trigger exits for the other sides are queued.
     void RemoveCollider(uint32_t id);
     /// Moves the queued exits whose other side is `id` to `out`, and drops those addressed to `id`.
@@ -61,17 +57,33 @@ public:
     bool Touching(uint32_t a, uint32_t b) const;
 
 private:
+    /// A held contact; `key` is (a << 32 | b), so that (a, b) order is the keys' order.
     struct Contact {
-        uint32_t a;
-        uint32_t b;
+        uint64_t key;
         ContactKind kind;
+        uint32_t a() const { return static_cast<uint32_t>(key >> 32); }
+        uint32_t b() const { return static_cast<uint32_t>(key); }
+    };
+    /// A pair's key and its place in the step's list.
+    struct SortKey {
+        uint64_t key;
+        uint32_t index;
     };
     static void Begin(const TouchingPair& p, std::vector<ContactEvent>& events);
     static void Continue(const TouchingPair& p, std::vector<ContactEvent>& events);
     static void End(const Contact& c, std::vector<ContactEvent>& events);
+    /// Indices of `touching` in (a, b) order, the first report of each pair only.
+    const std::vector<uint32_t>& Order(const std::vector<TouchingPair>& touching);
+    /// Stable sort of `sortKeys_` by key.
+    void SortKeys();
 
-    std::vector<Contact> current_;  // sorted by (a, b)
-    std::vector<Contact> next_;     // the next step's, built beside it
+    std::vector<Contact> current_;  // sorted by key
+    std::vector<Contact> next_;     // the next step's, built beside it once it differs
+    // The last step's pair keys in the order given, and the order worked out for them: the
+    // pairs mostly come in the same order step after step, and the same keys give the same order.
+    std::vector<uint64_t> lastKeys_;
+    std::vector<uint32_t> order_;
+    std::vector<SortKey> sortKeys_;
     std::vector<ContactEvent> pendingExits_;
 };
 

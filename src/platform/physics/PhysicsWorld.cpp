@@ -497,7 +497,7 @@ void PhysicsWorld::FixedStep(float dt) {
     touching_.insert(touching_.end(), solvedSolids_.begin(), solvedSolids_.end());
     ForgetStalePairs();
     events_.clear();
-    contacts_.UpdateSorting(touching_, events_);
+    contacts_.Update(touching_, events_);
     touching_.clear();
     Deliver(events_, nullptr);
 }
