@@ -108,6 +108,10 @@ void ContactDelivery::CallAll(Collider& receiver, Collider& other, const Contact
     }
 }
 
+bool ContactDelivery::StayUnheard(const Collider& receiver) {
+    return !receiver.gameObject() || Of(receiver).staysUnheard;
+}
+
 void ContactDelivery::Deliver(Collider& receiver, Collider& other, const ContactEvent& event) {
     if (!receiver.gameObject()) return;
     const bool stay = event.type == ContactEventType::TriggerStay;

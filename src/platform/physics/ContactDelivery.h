@@ -25,6 +25,9 @@ public:
     /// Calls the event's hook on every active, enabled behaviour that hears `receiver`; stops when
     /// the receiver leaves the world during the calls.
     void Deliver(Collider& receiver, Collider& other, const ContactEvent& event);
+    /// True when a stay for `receiver` would call nothing: it has no object, or every listener
+    /// is known to leave stays unheard.
+    bool StayUnheard(const Collider& receiver);
     /// The collider with this id is about to be freed.
     void Forget(uint32_t id);
 

@@ -510,8 +510,11 @@ void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* le
     // Hooks may switch colliders off or on: resolve both sides anew for every event.
     for (const ContactEvent& e : events) {
         Collider* receiver = find(e.receiver);
+        if (!receiver || !receiver->inWorld()) continue;
+        // Most events are stays nobody hears: they need no other side.
+        if (e.type == ContactEventType::TriggerStay && delivery_.StayUnheard(*receiver)) continue;
         Collider* other = find(e.other);
-        if (!receiver || !other || !receiver->inWorld()) continue;
+        if (!other) continue;
         delivery_.Deliver(*receiver, *other, e);
     }
 }
