@@ -406,25 +406,35 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
 bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair) {
     // The exact test only depends on the two query objects: while neither changed, the last
     // answer stands.
-    const bool held = memoSlot > 0 && static_cast<size_t>(memoSlot) <= memos_.size() &&
-                      memos_[memoSlot - 1].a == a.id && memos_[memoSlot - 1].b == b.id;
-    if (!held) {
-        if (freeMemos_.empty()) {
-            memos_.emplace_back();
-            freeMemos_.push_back(static_cast<int>(memos_.size()));
-        }
-        memoSlot = freeMemos_.back();
-        freeMemos_.pop_back();
-        memos_[memoSlot - 1] = PairMemo{a.id, b.id, 0, 0, 0, false, pair};
-    }
-    PairMemo& memo = memos_[memoSlot - 1];
+    const size_t slot = static_cast<size_t>(memoSlot) - 1;
+    if (memoSlot <= 0 || slot >= memos_.size()) return TestNewPair(a, b, memoSlot, pair);
+    PairMemo& memo = memos_[slot];
+    if (memo.a != a.id || memo.b != b.id) return TestNewPair(a, b, memoSlot, pair);
     memo.step = step_;
     ++memosUsed_;  // each broadphase pair has its own slot: a memo is used once a step
-    if (held && memo.versionA == a.queryVersion && memo.versionB == b.queryVersion &&
-        memo.pair.kind == pair.kind) {
-        pair = memo.pair;
-        return memo.touching;
+    if (memo.versionA != a.queryVersion || memo.versionB != b.queryVersion ||
+        memo.pair.kind != pair.kind)
+        return Retest(a, b, memo, pair);
+    pair = memo.pair;
+    return memo.touching;
+}
+
+[[gnu::noinline]] bool PhysicsWorld::TestNewPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot,
+                                                 TouchingPair& pair) {
+    if (freeMemos_.empty()) {
+        memos_.emplace_back();
+        freeMemos_.push_back(static_cast<int>(memos_.size()));
     }
+    memoSlot = freeMemos_.back();
+    freeMemos_.pop_back();
+    PairMemo& memo = memos_[static_cast<size_t>(memoSlot) - 1];
+    memo = PairMemo{a.id, b.id, 0, 0, step_, false, pair};
+    ++memosUsed_;
+    return Retest(a, b, memo, pair);
+}
+
+[[gnu::noinline]] bool PhysicsWorld::Retest(ColliderProxy& a, ColliderProxy& b, PairMemo& memo,
+                                            TouchingPair& pair) {
     const bool touching = ExactTest(a, b, pair);
     memo.versionA = a.queryVersion;
     memo.versionB = b.queryVersion;

@@ -150,6 +150,9 @@ private:
         bool touching = false;
         TouchingPair pair;
     };
+    /// TestPair's ways out of line: a held memo whose sides changed, and a pair with no memo.
+    bool Retest(ColliderProxy& a, ColliderProxy& b, PairMemo& memo, TouchingPair& pair);
+    bool TestNewPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair);
     std::vector<PairMemo> memos_;
     std::vector<int> freeMemos_;
     size_t memosUsed_ = 0;              // memos used in this step
