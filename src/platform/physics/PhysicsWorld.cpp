@@ -403,7 +403,8 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
     });
 }
 
-bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair) {
+[[gnu::always_inline]] inline bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b,
+                                                          int& memoSlot, TouchingPair& pair) {
     // The exact test only depends on the two query objects: while neither changed, the last
     // answer stands.
     const size_t slot = static_cast<size_t>(memoSlot) - 1;
