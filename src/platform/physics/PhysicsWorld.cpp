@@ -398,30 +398,30 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
         const std::optional<ContactKind> kind = Classify(*a, *b);
         if (!kind) return;
         if (a->id > b->id) std::swap(a, b);
-        TouchingPair pair{a->id, b->id, *kind, Vec3(0.0f), Vec3(0.0f)};
-        if (TestPair(*a, *b, memo, pair)) out.push_back(pair);
+        if (const TouchingPair* pair = TestPair(*a, *b, memo, *kind)) out.push_back(*pair);
     });
 }
 
-[[gnu::always_inline]] inline bool PhysicsWorld::TestPair(ColliderProxy& a, ColliderProxy& b,
-                                                          int& memoSlot, TouchingPair& pair) {
+[[gnu::always_inline]] inline const TouchingPair* PhysicsWorld::TestPair(ColliderProxy& a,
+                                                                         ColliderProxy& b,
+                                                                         int& memoSlot,
+                                                                         ContactKind kind) {
     // The exact test only depends on the two query objects: while neither changed, the last
     // answer stands.
     const size_t slot = static_cast<size_t>(memoSlot) - 1;
-    if (memoSlot <= 0 || slot >= memos_.size()) return TestNewPair(a, b, memoSlot, pair);
+    if (memoSlot <= 0 || slot >= memos_.size()) return TestNewPair(a, b, memoSlot, kind);
     PairMemo& memo = memos_[slot];
-    if (memo.a != a.id || memo.b != b.id) return TestNewPair(a, b, memoSlot, pair);
+    if (memo.a != a.id || memo.b != b.id) return TestNewPair(a, b, memoSlot, kind);
     memo.step = step_;
     ++memosUsed_;  // each broadphase pair has its own slot: a memo is used once a step
     if (memo.versionA != a.queryVersion || memo.versionB != b.queryVersion ||
-        memo.pair.kind != pair.kind)
-        return Retest(a, b, memo, pair);
-    pair = memo.pair;
-    return memo.touching;
+        memo.pair.kind != kind)
+        return Retest(a, b, memo, kind);
+    return memo.touching ? &memo.pair : nullptr;
 }
 
-[[gnu::noinline]] bool PhysicsWorld::TestNewPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot,
-                                                 TouchingPair& pair) {
+[[gnu::noinline]] const TouchingPair* PhysicsWorld::TestNewPair(ColliderProxy& a, ColliderProxy& b,
+                                                                int& memoSlot, ContactKind kind) {
     if (freeMemos_.empty()) {
         memos_.emplace_back();
         freeMemos_.push_back(static_cast<int>(memos_.size()));
@@ -429,19 +429,18 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
     memoSlot = freeMemos_.back();
     freeMemos_.pop_back();
     PairMemo& memo = memos_[static_cast<size_t>(memoSlot) - 1];
-    memo = PairMemo{a.id, b.id, 0, 0, step_, false, pair};
+    memo = PairMemo{a.id, b.id, 0, 0, step_, false, {}};
     ++memosUsed_;
-    return Retest(a, b, memo, pair);
+    return Retest(a, b, memo, kind);
 }
 
-[[gnu::noinline]] bool PhysicsWorld::Retest(ColliderProxy& a, ColliderProxy& b, PairMemo& memo,
-                                            TouchingPair& pair) {
-    const bool touching = ExactTest(a, b, pair);
+[[gnu::noinline]] const TouchingPair* PhysicsWorld::Retest(ColliderProxy& a, ColliderProxy& b,
+                                                           PairMemo& memo, ContactKind kind) {
+    memo.pair = TouchingPair{a.id, b.id, kind, Vec3(0.0f), Vec3(0.0f)};
+    memo.touching = ExactTest(a, b, memo.pair);
     memo.versionA = a.queryVersion;
     memo.versionB = b.queryVersion;
-    memo.touching = touching;
-    memo.pair = pair;
-    return touching;
+    return memo.touching ? &memo.pair : nullptr;
 }
 
 bool PhysicsWorld::TestSolidPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair) {

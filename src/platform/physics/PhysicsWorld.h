@@ -119,7 +119,6 @@ private:
     /// Solid contacts of the dynamic bodies as the step begins.
     void FindSolidContacts(std::vector<TouchingPair>& out);
     void FindTouchingPairs(std::vector<TouchingPair>& out);
-    bool TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair);
     bool TestSolidPair(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair);
     bool ExactTest(ColliderProxy& a, ColliderProxy& b, TouchingPair& pair);
     void ForgetStalePairs();
@@ -150,9 +149,14 @@ private:
         bool touching = false;
         TouchingPair pair;
     };
+    /// The pair's touching report (kept in its memo), or nullptr when the two do not touch.
+    const TouchingPair* TestPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot,
+                                 ContactKind kind);
     /// TestPair's ways out of line: a held memo whose sides changed, and a pair with no memo.
-    bool Retest(ColliderProxy& a, ColliderProxy& b, PairMemo& memo, TouchingPair& pair);
-    bool TestNewPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot, TouchingPair& pair);
+    const TouchingPair* Retest(ColliderProxy& a, ColliderProxy& b, PairMemo& memo,
+                               ContactKind kind);
+    const TouchingPair* TestNewPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot,
+                                    ContactKind kind);
     std::vector<PairMemo> memos_;
     std::vector<int> freeMemos_;
     size_t memosUsed_ = 0;              // memos used in this step
