@@ -56,7 +56,7 @@ inline ContactDelivery::Receivers& ContactDelivery::Of(const Collider& c) {
     const uint32_t id = c.id();
     const GameObject* own = c.gameObject();
     const uint64_t version = own ? own->scene().lineageVersion() : 0;
-    if (id < byId_.size()) {
+    if (id < count_) {
         Receivers& r = byId_[id];
         if (r.collider == &c && r.lineageVersion == version) return r;
     }
@@ -66,6 +66,7 @@ inline ContactDelivery::Receivers& ContactDelivery::Of(const Collider& c) {
 ContactDelivery::Receivers& ContactDelivery::Rebuild(const Collider& c, uint64_t version) {
     const uint32_t id = c.id();
     if (byId_.size() <= id) byId_.resize(id + 1);
+    count_ = byId_.size();
     Receivers& r = byId_[id];
     const GameObject* own = c.gameObject();
     r.collider = &c;

@@ -48,6 +48,7 @@ private:
     void CallAll(Collider& receiver, Collider& other, const ContactEvent& e, bool bodyList);
 
     std::vector<Receivers> byId_;
+    size_t count_ = 0;  // byId_'s size, kept: working it out takes a division
 };
 
 }  // namespace fc
