@@ -409,7 +409,7 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
     // The exact test only depends on the two query objects: while neither changed, the last
     // answer stands.
     const size_t slot = static_cast<size_t>(memoSlot) - 1;
-    if (memoSlot <= 0 || slot >= memos_.size()) return TestNewPair(a, b, memoSlot, kind);
+    if (memoSlot <= 0 || slot >= memoCount_) return TestNewPair(a, b, memoSlot, kind);
     PairMemo& memo = memos_[slot];
     if (memo.a != a.id || memo.b != b.id) return TestNewPair(a, b, memoSlot, kind);
     memo.step = step_;
@@ -424,6 +424,7 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
                                                                 int& memoSlot, ContactKind kind) {
     if (freeMemos_.empty()) {
         memos_.emplace_back();
+        memoCount_ = memos_.size();
         freeMemos_.push_back(static_cast<int>(memos_.size()));
     }
     memoSlot = freeMemos_.back();

@@ -158,6 +158,7 @@ private:
     const TouchingPair* TestNewPair(ColliderProxy& a, ColliderProxy& b, int& memoSlot,
                                     ContactKind kind);
     std::vector<PairMemo> memos_;
+    size_t memoCount_ = 0;  // memos_'s size, kept: working it out takes a division
     std::vector<int> freeMemos_;
     size_t memosUsed_ = 0;              // memos used in this step
     std::vector<PairMemo> solidMemos_;  // solid pairs met before the step
