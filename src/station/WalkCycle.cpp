@@ -9,6 +9,33 @@
 
 namespace fc {
 
+namespace {
+
+// Below this half angle the sine and cosine reduction takes no quarter turn, so a negated
+// angle gives the negated sine and the same cosine, bit for bit.
+constexpr float kMirrorBelow = 0.5f;
+
+// As AngleAxis about x, from the half angle's sine and cosine.
+Quat PitchOf(float s, float c) {
+    return Quat(c, 1.0f * s, 0.0f * s, 0.0f * s);
+}
+
+// Both sides of one limb pair: the right side swings by the negated angle of the left.
+void SetPitches(const std::array<GameObject*, 2>& pivots, float leftDegrees) {
+    const float half = leftDegrees * kDeg2Rad * 0.5f;
+    float s, c;
+    SinCos(half, s, c);
+    if (pivots[0]) pivots[0]->transform().localRotation = PitchOf(s, c);
+    if (!pivots[1]) return;
+    if (std::fabs(half) < kMirrorBelow) {
+        pivots[1]->transform().localRotation = PitchOf(-s, c);
+    } else {
+        WalkCycle::SetPitch(pivots[1], -leftDegrees);
+    }
+}
+
+}  // namespace
+
 void WalkCycle::SetPitch(GameObject* pivot, float degrees) {
     if (pivot) pivot->transform().localRotation = AngleAxis(degrees * kDeg2Rad, Vec3(1, 0, 0));
 }
@@ -23,10 +50,9 @@ void WalkCycle::Update(float dt) {
     if (running) phase_ = std::fmod(phase_ + dt * kStepsPerSecond * 0.5f, 1.0f);
     const float wave = Sin(phase_ * kTwoPi);
     swing_ = wave * amount_;
-    for (int side = 0; side < 2; ++side) {
-        SetPitch(legs[static_cast<size_t>(side)], legAngle(side));
-        SetPitch(arms[static_cast<size_t>(side)], armAngle(side));
-    }
+    // One sine and cosine a limb pair: the sides mirror each other.
+    SetPitches(legs, legAngle(0));
+    SetPitches(arms, armAngle(0));
     bob_ = kBob * std::abs(wave) * amount_;
     if (body) body->transform().localPosition.y = bob_;
 }
