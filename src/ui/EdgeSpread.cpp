@@ -1,21 +1,14 @@
 #include "ui/EdgeSpread.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace fc {
 
 namespace {
 
-// Items that touch: each sits at `base` plus its offset in the whole row, so the gaps inside a
-// group hold by themselves.
-struct Group {
-    size_t first = 0;  // in the sorted order
-    size_t last = 0;
-    double sum = 0.0;  // of want - offset
-    int count = 0;
-    float base = 0.0f;
-};
+using Group = EdgeSpreader::Group;
 
 void Settle(Group& g, const std::vector<float>& offset, float lo, float hi) {
     const float mean = static_cast<float>(g.sum / g.count);
@@ -27,13 +20,39 @@ void Settle(Group& g, const std::vector<float>& offset, float lo, float hi) {
 }  // namespace
 
 std::vector<float> SpreadAlongEdge(const std::vector<EdgeItem>& items, float lo, float hi) {
-    const size_t n = items.size();
-    std::vector<size_t> order(n);
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return items[a].key < items[b].key; });
+    EdgeSpreader spreader;
+    return spreader.Spread(items, lo, hi);
+}
 
-    std::vector<float> offset(n, 0.0f);
+// A stable order by key is one order only, however it is found: without a NaN key (which
+// leaves `<` no ordering) a plain insertion sort gives it without the merge sort's buffer.
+void EdgeSpreader::Order(const std::vector<EdgeItem>& items) {
+    std::vector<size_t>& order = order_;
+    order.resize(items.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const bool ordered = std::none_of(items.begin(), items.end(),
+                                      [](const EdgeItem& e) { return std::isnan(e.key); });
+    if (!ordered) {
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return items[a].key < items[b].key; });
+        return;
+    }
+    for (size_t k = 1; k < order.size(); ++k) {
+        const size_t item = order[k];
+        size_t j = k;
+        for (; j > 0 && items[item].key < items[order[j - 1]].key; --j)
+            order[j] = order[j - 1];
+        order[j] = item;
+    }
+}
+
+const std::vector<float>& EdgeSpreader::Spread(const std::vector<EdgeItem>& items, float lo,
+                                               float hi) {
+    const size_t n = items.size();
+    Order(items);
+    const std::vector<size_t>& order = order_;
+    std::vector<float>& offset = offset_;
+    offset.assign(n, 0.0f);
     for (size_t k = 1; k < n; ++k)
         offset[k] = offset[k - 1] + 0.5f * (items[order[k - 1]].size + items[order[k]].size);
     const float length = n ? offset[n - 1] : 0.0f;
@@ -43,7 +62,8 @@ std::vector<float> SpreadAlongEdge(const std::vector<EdgeItem>& items, float lo,
             o *= squeeze;
     }
 
-    std::vector<Group> groups;
+    std::vector<Group>& groups = groups_;
+    groups.clear();
     for (size_t k = 0; k < n; ++k) {
         Group g{k, k, items[order[k]].want - offset[k], 1, 0.0f};
         Settle(g, offset, lo, hi);
@@ -60,7 +80,8 @@ std::vector<float> SpreadAlongEdge(const std::vector<EdgeItem>& items, float lo,
         }
     }
 
-    std::vector<float> out(n, 0.0f);
+    std::vector<float>& out = out_;
+    out.assign(n, 0.0f);
     for (const Group& g : groups)
         for (size_t k = g.first; k <= g.last; ++k)
             out[order[k]] = g.base + offset[k];

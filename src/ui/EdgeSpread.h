@@ -2,6 +2,7 @@
 /// Spreads markers that share one screen edge so that none covers another: a pure function of
 /// where each wants to be, so the same view always gives the same places (no jitter, no state).
 
+#include <cstddef>
 #include <vector>
 
 namespace fc {
@@ -23,5 +24,30 @@ struct EdgeItem {
 /// row is longer than the range, the gaps shrink alike so that it still fits. Returns the
 /// places in the order of `items`.
 std::vector<float> SpreadAlongEdge(const std::vector<EdgeItem>& items, float lo, float hi);
+
+/// `SpreadAlongEdge` with its working lists kept from call to call, for a caller that spreads
+/// every frame: the places are the same, without an allocation a call.
+class EdgeSpreader {
+public:
+    /// As `SpreadAlongEdge`; the answer stands until the next call.
+    const std::vector<float>& Spread(const std::vector<EdgeItem>& items, float lo, float hi);
+
+    /// Items that touch: each sits at `base` plus its offset in the whole row, so the gaps
+    /// inside a group hold by themselves.
+    struct Group {
+        std::size_t first = 0;  // in the sorted order
+        std::size_t last = 0;
+        double sum = 0.0;  // of want - offset
+        int count = 0;
+        float base = 0.0f;
+    };
+
+private:
+    void Order(const std::vector<EdgeItem>& items);
+    std::vector<std::size_t> order_;
+    std::vector<float> offset_;
+    std::vector<Group> groups_;
+    std::vector<float> out_;
+};
 
 }  // namespace fc

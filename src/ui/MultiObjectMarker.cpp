@@ -122,7 +122,7 @@ void MultiObjectMarker::Spread(std::vector<std::pair<RectTransform*, Spot>>& sho
         }
         const float lo = side ? kLowest * size.y : 0.0f;
         const float hi = side ? kHighest * size.y : size.x;
-        const std::vector<float> places = SpreadAlongEdge(items_, lo, hi);
+        const std::vector<float>& places = spreader_.Spread(items_, lo, hi);
         for (size_t k = 0; k < on_.size(); ++k) {
             auto& [marker, spot] = shown[on_[k]];
             if (places[k] == spot.at[axis]) continue;

@@ -78,6 +78,7 @@ private:
     std::vector<int> edges_;
     std::vector<size_t> on_;
     std::vector<EdgeItem> items_;
+    EdgeSpreader spreader_;
     ProjectionMemo lens_;
     static void Aim(RectTransform* marker, const Spot& spot);
 };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "ui/EdgeSpread.h"
@@ -66,6 +69,32 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
+
+// One spreader kept across calls (as the markers keep theirs) answers each call as a fresh
+// spread would: nothing of a longer or a squeezed call before it is left in its lists. A NaN
+// key takes the other sorting path and must agree too.
+TEST(EdgeSpreaderKept, AnswersEachCallAsAFreshSpread) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::vector<EdgeItem>> calls = {
+        {{100, 1, 50}, {110, 2, 50}, {170, 3, 50}, {400, 4, 50}},
+        {{0, 4, 100}, {0, 1, 100}, {0, 3, 100}},
+        {{500, 7, 50}, {500, 3, 50}},
+        {{300, 5, 60}, {300, nan, 60}, {300, 2, 60}},
+        {{120, 1, 50}},
+        {},
+        {{100, 1, 50}, {110, 2, 50}, {170, 3, 50}, {400, 4, 50}},
+    };
+    EdgeSpreader kept;
+    for (size_t c = 0; c < calls.size(); ++c) {
+        const float hi = c == 1 ? 150.0f : 1000.0f;
+        const std::vector<float> fresh = SpreadAlongEdge(calls[c], 0, hi);
+        const std::vector<float>& got = kept.Spread(calls[c], 0, hi);
+        ASSERT_EQ(got.size(), fresh.size()) << "call " << c;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(std::bit_cast<uint32_t>(got[i]), std::bit_cast<uint32_t>(fresh[i]))
+                << "call " << c << ", marker " << i;
+    }
+}
 
 }  // namespace
 }  // namespace fc
