@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/base/Trig.h"
 #include "platform/render/Animator.h"
@@ -14,6 +15,9 @@ namespace {
 // Below this half angle the sine and cosine reduction takes no quarter turn, so a negated
 // angle gives the negated sine and the same cosine, bit for bit.
 constexpr float kMirrorBelow = 0.5f;
+
+// Read every frame by every figure: made once rather than for each lookup.
+const std::string kRun = "run";
 
 // As AngleAxis about x, from the half angle's sine and cosine.
 Quat PitchOf(float s, float c) {
@@ -41,7 +45,7 @@ void WalkCycle::SetPitch(GameObject* pivot, float degrees) {
 }
 
 void WalkCycle::Update(float dt) {
-    const bool running = animator && animator->GetBool("run");
+    const bool running = animator && animator->GetBool(kRun);
     if (!running && amount_ == 0.0f) return;  // standing: the rest pose is already set
     const float target = running ? 1.0f : 0.0f;
     amount_ += (target - amount_) * std::min(1.0f, kSettleRate * dt);
