@@ -16,7 +16,6 @@ namespace {
 // angle gives the negated sine and the same cosine, bit for bit.
 constexpr float kMirrorBelow = 0.5f;
 
-// Read every frame by every figure: made once rather than for each lookup.
 const std::string kRun = "run";
 
 // As AngleAxis about x, from the half angle's sine and cosine.
@@ -44,8 +43,18 @@ void WalkCycle::SetPitch(GameObject* pivot, float degrees) {
     if (pivot) pivot->transform().localRotation = AngleAxis(degrees * kDeg2Rad, Vec3(1, 0, 0));
 }
 
+bool WalkCycle::Running() {
+    if (!animator) return false;
+    if (runOf_ != animator || !run_) {
+        runOf_ = animator;
+        const auto it = animator->bools().find(kRun);
+        run_ = it != animator->bools().end() ? &it->second : nullptr;
+    }
+    return run_ && *run_;
+}
+
 void WalkCycle::Update(float dt) {
-    const bool running = animator && animator->GetBool(kRun);
+    const bool running = Running();
     if (!running && amount_ == 0.0f) return;  // standing: the rest pose is already set
     const float target = running ? 1.0f : 0.0f;
     amount_ += (target - amount_) * std::min(1.0f, kSettleRate * dt);

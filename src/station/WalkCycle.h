@@ -47,6 +47,11 @@ public:
     float bob() const { return bob_; }
 
 private:
+    bool Running();
+    // The animator's "run" flag, found once: its entries are never taken out, so the place
+    // holds while the animator is the one it was found in.
+    const Animator* runOf_ = nullptr;
+    const bool* run_ = nullptr;
     float phase_ = 0.0f;
     float swing_ = 0.0f;
     float amount_ = 0.0f;  // 0 at rest .. 1 in full stride

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
@@ -56,6 +57,42 @@ TEST_F(WalkCycleTest, LegsSwingOppositeWhileRunningAndSettleWhenStopped) {
     Run(1.0f);
     EXPECT_NEAR(LegAngle(0), 0.0f, 0.5f);
     EXPECT_NEAR(cycle->body->transform().localPosition.y, 0.0f, 0.01f);
+}
+
+// The cycle keeps where the animator holds "run": handed another animator, it must follow that
+// one's flag, not the first one's.
+TEST_F(WalkCycleTest, FollowsTheAnimatorItIsGiven) {
+    animator->SetBool("run", true);
+    Run(0.5f);
+    GameObject* other = scene.CreateObject("Other");
+    Animator* still = other->AddComponent<Animator>();
+    still->SetBool("run", false);
+    cycle->animator = still;
+    Run(2.0f);
+    EXPECT_EQ(cycle->swing(), 0.0f);  // settled: the first animator still says "run"
+    still->SetBool("run", true);
+    Run(0.25f);
+    EXPECT_NE(cycle->swing(), 0.0f);
+}
+
+// Each limb takes the very rotation its own pitch gives, the right side mirrored or not.
+TEST_F(WalkCycleTest, EachLimbHasTheBitsOfItsOwnPitch) {
+    animator->SetBool("run", true);
+    GameObject* probe = scene.CreateObject("Probe");
+    for (int f = 0; f < 90; ++f) {
+        Run(1.0f / 60.0f);
+        for (int side = 0; side < 2; ++side) {
+            const auto i = static_cast<size_t>(side);
+            WalkCycle::SetPitch(probe, cycle->legAngle(side));
+            const Quat leg = probe->transform().localRotation;
+            WalkCycle::SetPitch(probe, cycle->armAngle(side));
+            const Quat arm = probe->transform().localRotation;
+            EXPECT_EQ(std::memcmp(&leg, &cycle->legs[i]->transform().localRotation, sizeof leg), 0)
+                << "leg " << side << ", frame " << f;
+            EXPECT_EQ(std::memcmp(&arm, &cycle->arms[i]->transform().localRotation, sizeof arm), 0)
+                << "arm " << side << ", frame " << f;
+        }
+    }
 }
 
 TEST(PadGlow, LitOnlyWhileThePlayerStandsOnIt) {
