@@ -109,6 +109,24 @@ void ContactDelivery::CallAll(Collider& receiver, Collider& other, const Contact
     }
 }
 
+void ContactDelivery::DeliverAll(const std::vector<ContactEvent>& events,
+                                 const std::vector<Collider*>& known, Collider* leaving) {
+    auto find = [&known, leaving](uint32_t id) -> Collider* {
+        if (leaving && leaving->id() == id) return leaving;
+        return id < known.size() ? known[id] : nullptr;
+    };
+    // Hooks may switch colliders off or on: resolve both sides anew for every event.
+    for (const ContactEvent& e : events) {
+        Collider* receiver = find(e.receiver);
+        if (!receiver || !receiver->inWorld()) continue;
+        // Most events are stays nobody hears: they need no other side.
+        if (e.type == ContactEventType::TriggerStay && StayUnheard(*receiver)) continue;
+        Collider* other = find(e.other);
+        if (!other) continue;
+        Deliver(*receiver, *other, e);
+    }
+}
+
 bool ContactDelivery::StayUnheard(const Collider& receiver) {
     return !receiver.gameObject() || Of(receiver).staysUnheard;
 }

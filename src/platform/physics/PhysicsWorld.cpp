@@ -514,20 +514,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::Deliver(const std::vector<ContactEvent>& events, Collider* leaving) {
-    auto find = [this, leaving](uint32_t id) -> Collider* {
-        if (leaving && leaving->id_ == id) return leaving;
-        return Known(id);
-    };
-    // Hooks may switch colliders off or on: resolve both sides anew for every event.
-    for (const ContactEvent& e : events) {
-        Collider* receiver = find(e.receiver);
-        if (!receiver || !receiver->inWorld()) continue;
-        // Most events are stays nobody hears: they need no other side.
-        if (e.type == ContactEventType::TriggerStay && delivery_.StayUnheard(*receiver)) continue;
-        Collider* other = find(e.other);
-        if (!other) continue;
-        delivery_.Deliver(*receiver, *other, e);
-    }
+    delivery_.DeliverAll(events, byId_, leaving);
 }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
