@@ -54,10 +54,11 @@ struct PathRay {
             signs[i] = inverse[i] < 0;
         }
     }
-    // True when the walk reaches the leaf: every node from the root down lets the ray through.
-    bool Reaches(const btDbvtNode* const* path, size_t count) const {
-        for (size_t k = count; k-- > 0;) {
-            const btVector3 bounds[2] = {path[k]->volume.Mins(), path[k]->volume.Maxs()};
+    // True when the walk reaches the leaf: every node from the root down lets the ray through
+    // (each test stands alone, so they are made from the leaf up, where a miss is likeliest).
+    bool Reaches(const btDbvtNode* leaf) const {
+        for (const btDbvtNode* n = leaf; n; n = n->parent) {
+            const btVector3 bounds[2] = {n->volume.Mins(), n->volume.Maxs()};
             btScalar tmin = 1.0f;
             if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, length)) return false;
         }
@@ -73,9 +74,7 @@ struct NearShapes::Entry {
     btDbvtVolume clip;
     PlacedShape shape;
     Collider* collider = nullptr;
-    // Its tree nodes, leaf first, in `path_`.
-    size_t pathFirst = 0;
-    size_t pathCount = 0;
+    const btDbvtNode* leaf = nullptr;  // its path runs up the parents from here
 };
 
 NearShapes::NearShapes() = default;
@@ -87,7 +86,6 @@ void NearShapes::Gather(const PhysicsWorld& world, const Vec3& min, const Vec3& 
     layerMask_ = layerMask;
     hitTriggers_ = hitTriggers;
     entries_.clear();
-    path_.clear();
     unsure_ = false;
     if (layerMask == 0) return;
     // The same slack and the same walk as the world's AnyNearBox, keeping every leaf instead of
@@ -112,14 +110,11 @@ void NearShapes::Keep(const btDbvtNode* leaf, uint32_t layerMask, bool hitTrigge
     // the box meets them all.
     const btScalar inf = std::numeric_limits<btScalar>::infinity();
     btDbvtVolume clip = btDbvtVolume::FromMM(btVector3(-inf, -inf, -inf), btVector3(inf, inf, inf));
-    const size_t first = path_.size();
     for (const btDbvtNode* n = leaf; n; n = n->parent) {
         if (HasNaN(n->volume)) unsure_ = true;
         clip = Clip(clip, n->volume);
-        path_.push_back(n);
     }
-    entries_.push_back({clip, PlaceShape(p->shape, obj->getWorldTransform()), p->collider, first,
-                        path_.size() - first});
+    entries_.push_back({clip, PlaceShape(p->shape, obj->getWorldTransform()), p->collider, leaf});
 }
 
 bool NearShapes::Covers(const Vec3& min, const Vec3& max) const {
@@ -171,7 +166,7 @@ bool NearShapes::Raycast(const Vec3& origin, const Vec3& direction, float maxDis
     if (pathWalk) {
         const PathRay ray(from, unit, length);
         for (const Entry& e : entries_)
-            if (ray.Reaches(&path_[e.pathFirst], e.pathCount)) meet(e);
+            if (ray.Reaches(e.leaf)) meet(e);
     } else {
         const btDbvtVolume box = btDbvtVolume::FromMM(ToBt(lo), ToBt(hi));
         for (const Entry& e : entries_)

@@ -54,7 +54,6 @@ private:
     /// A tree volume on the way held a NaN: the clipped volumes would not answer as the walk.
     bool unsure_ = false;
     std::vector<Entry> entries_;
-    std::vector<const btDbvtNode*> path_;  // the entries' tree nodes
 };
 
 }  // namespace fc
