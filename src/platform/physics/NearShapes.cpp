@@ -1,6 +1,5 @@
 #include "platform/physics/NearShapes.h"
 
-#include <cmath>
 #include <limits>
 
 #include "platform/physics/BulletShapes.h"
@@ -20,10 +19,12 @@ namespace {
 // the gathered box, however the test rounds.
 constexpr float kPathWalkRoom = 0.005f;
 
-bool HasNaN(const btDbvtVolume& v) {
-    for (int i = 0; i < 3; ++i)
-        if (std::isnan(v.Mins()[i]) || std::isnan(v.Maxs()[i])) return true;
-    return false;
+// True for a volume with a NaN bound (or turned inside out, which no tree holds): the gathered
+// answers then go to the world itself, so a false alarm costs speed only.
+bool Unsure(const btDbvtVolume& v) {
+    const btVector3& lo = v.Mins();
+    const btVector3& hi = v.Maxs();
+    return !(lo[0] <= hi[0] && lo[1] <= hi[1] && lo[2] <= hi[2]);
 }
 
 // The volume's part inside `clip`: a box meets every volume on a leaf's path exactly when it
@@ -111,7 +112,7 @@ void NearShapes::Keep(const btDbvtNode* leaf, uint32_t layerMask, bool hitTrigge
     const btScalar inf = std::numeric_limits<btScalar>::infinity();
     btDbvtVolume clip = btDbvtVolume::FromMM(btVector3(-inf, -inf, -inf), btVector3(inf, inf, inf));
     for (const btDbvtNode* n = leaf; n; n = n->parent) {
-        if (HasNaN(n->volume)) unsure_ = true;
+        if (Unsure(n->volume)) unsure_ = true;
         clip = Clip(clip, n->volume);
     }
     entries_.push_back({clip, PlaceShape(p->shape, obj->getWorldTransform()), p->collider, leaf});
