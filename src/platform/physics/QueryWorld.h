@@ -92,19 +92,19 @@ private:
 template <typename Visit>
 inline void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Visit&& visit) const {
     // btDbvtBroadphase::aabbTest's walk (moving set, then the resting one; depth first, second
-    // child first) without its virtual call per leaf, and with a way out.
+    // child first) without its virtual call per leaf, and with a way out. Nodes are tested
+    // before they are stacked rather than after: the same ones are visited in the same order.
     const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
     for (const btDbvt& tree : broadphase_->m_sets) {
-        if (!tree.m_root) continue;
+        if (!tree.m_root || !Intersect(tree.m_root->volume, box)) continue;
         stack_.clear();
         stack_.push_back(tree.m_root);
         while (!stack_.empty()) {
             const btDbvtNode* n = stack_.back();
             stack_.pop_back();
-            if (!Intersect(n->volume, box)) continue;
             if (n->isinternal()) {
-                stack_.push_back(n->childs[0]);
-                stack_.push_back(n->childs[1]);
+                for (const btDbvtNode* child : n->childs)
+                    if (Intersect(child->volume, box)) stack_.push_back(child);
             } else if (!visit(static_cast<const btBroadphaseProxy*>(n->data))) {
                 return;
             }
