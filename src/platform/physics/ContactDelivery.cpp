@@ -111,9 +111,12 @@ void ContactDelivery::CallAll(Collider& receiver, Collider& other, const Contact
 
 void ContactDelivery::DeliverAll(const std::vector<ContactEvent>& events,
                                  const std::vector<Collider*>& known, Collider* leaving) {
-    auto find = [&known, leaving](uint32_t id) -> Collider* {
+    // Only the hooks may add or destroy colliders: the id table is read again after each call.
+    Collider* const* byId = known.data();
+    size_t count = known.size();
+    auto find = [&byId, &count, leaving](uint32_t id) -> Collider* {
         if (leaving && leaving->id() == id) return leaving;
-        return id < known.size() ? known[id] : nullptr;
+        return id < count ? byId[id] : nullptr;
     };
     // Hooks may switch colliders off or on: resolve both sides anew for every event.
     for (const ContactEvent& e : events) {
@@ -124,6 +127,8 @@ void ContactDelivery::DeliverAll(const std::vector<ContactEvent>& events,
         Collider* other = find(e.other);
         if (!other) continue;
         Deliver(*receiver, *other, e);
+        byId = known.data();
+        count = known.size();
     }
 }
 
