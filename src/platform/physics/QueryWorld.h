@@ -86,6 +86,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     LayerPairFilter filter_;
+    static constexpr size_t kWalkStack = 64;        // VisitBox's first stack room
     mutable std::vector<const btDbvtNode*> stack_;  // VisitBox's, kept between calls
 };
 
@@ -97,14 +98,25 @@ inline void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Vis
     const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
     for (const btDbvt& tree : broadphase_->m_sets) {
         if (!tree.m_root || !Intersect(tree.m_root->volume, box)) continue;
-        stack_.clear();
-        stack_.push_back(tree.m_root);
-        while (!stack_.empty()) {
-            const btDbvtNode* n = stack_.back();
-            stack_.pop_back();
+        // The stack's start and room in locals: `visit` cannot touch them, so they stay in
+        // registers across its calls; the vector grows only when the walk fills it.
+        if (stack_.size() < kWalkStack) stack_.resize(kWalkStack);
+        const btDbvtNode** stack = stack_.data();
+        size_t room = stack_.size();
+        size_t top = 0;
+        stack[top++] = tree.m_root;
+        while (top > 0) {
+            const btDbvtNode* n = stack[--top];
             if (n->isinternal()) {
-                for (const btDbvtNode* child : n->childs)
-                    if (Intersect(child->volume, box)) stack_.push_back(child);
+                for (const btDbvtNode* child : n->childs) {
+                    if (!Intersect(child->volume, box)) continue;
+                    if (top == room) {
+                        stack_.resize(2 * room);
+                        stack = stack_.data();
+                        room = stack_.size();
+                    }
+                    stack[top++] = child;
+                }
             } else if (!visit(static_cast<const btBroadphaseProxy*>(n->data))) {
                 return;
             }
