@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE__) && !defined(BT_USE_DOUBLE_PRECISION)
+#include <xmmintrin.h>
+#endif
+
 #include "platform/physics/LayerPairFilter.h"
 #include "platform/physics/PhysicsProxies.h"
 #include "platform/physics/RaycastHit.h"
@@ -90,6 +94,22 @@ private:
     mutable std::vector<const btDbvtNode*> stack_;  // VisitBox's, kept between calls
 };
 
+/// Bullet's `Intersect` of two volumes: its six comparisons (each false for a NaN) made in two
+/// vector steps where the machine has them, with the same answer for every input.
+inline bool VolumesMeet(const btDbvtVolume& a, const btDbvtVolume& b) {
+#if defined(__SSE__) && !defined(BT_USE_DOUBLE_PRECISION)
+    const btScalar* aMin = a.Mins();
+    const btScalar* aMax = a.Maxs();
+    const btScalar* bMin = b.Mins();
+    const btScalar* bMax = b.Maxs();
+    const __m128 both = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(aMin), _mm_loadu_ps(bMax)),
+                                   _mm_cmple_ps(_mm_loadu_ps(bMin), _mm_loadu_ps(aMax)));
+    return (_mm_movemask_ps(both) & 7) == 7;  // the fourth lane is no axis
+#else
+    return Intersect(a, b);
+#endif
+}
+
 template <typename Visit>
 inline void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Visit&& visit) const {
     // btDbvtBroadphase::aabbTest's walk (moving set, then the resting one; depth first, second
@@ -97,7 +117,7 @@ inline void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Vis
     // before they are stacked rather than after: the same ones are visited in the same order.
     const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
     for (const btDbvt& tree : broadphase_->m_sets) {
-        if (!tree.m_root || !Intersect(tree.m_root->volume, box)) continue;
+        if (!tree.m_root || !VolumesMeet(tree.m_root->volume, box)) continue;
         // The stack's start and room in locals: `visit` cannot touch them, so they stay in
         // registers across its calls; the vector grows only when the walk fills it.
         if (stack_.size() < kWalkStack) stack_.resize(kWalkStack);
@@ -109,7 +129,7 @@ inline void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Vis
             const btDbvtNode* n = stack[--top];
             if (n->isinternal()) {
                 for (const btDbvtNode* child : n->childs) {
-                    if (!Intersect(child->volume, box)) continue;
+                    if (!VolumesMeet(child->volume, box)) continue;
                     if (top == room) {
                         stack_.resize(2 * room);
                         stack = stack_.data();
