@@ -19,13 +19,15 @@ bool SameBits(const T& a, const T& b) {
 }  // namespace
 
 PoseRead ReadColliderPose(ColliderProxy& p, uint64_t sweep) {
+    return PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
+}
+
+PoseRead ReadChangedColliderPose(ColliderProxy& p, uint64_t sweep) {
     PoseRead read;
     const GameObject* object = p.collider->gameObject();
     if (!object) return read;  // a collider always has an object; nothing to read
     const Transform& t = object->transform();
     const uint64_t stamp = t.ChangeStamp(sweep);
-    if (p.poseRead && p.readStamp == stamp && SameBits(p.readCenter, p.collider->center))
-        return read;
     read.reread = true;
     // Only a new parent somewhere can put other objects in the chain.
     const uint64_t tree = object->scene().lineageVersion();

@@ -28,6 +28,9 @@ struct PoseRead {
 /// Updates the proxy's position, rotation and world scale from its collider's transform; what
 /// changed is asked of the transforms within the scene's transform sweep `sweep`.
 PoseRead ReadColliderPose(ColliderProxy& p, uint64_t sweep);
+/// `ReadColliderPose` for a proxy of which `PoseUnchanged` was just found false (within the
+/// same sweep, nothing changed since): the pose is read again without asking once more.
+PoseRead ReadChangedColliderPose(ColliderProxy& p, uint64_t sweep);
 /// True when nothing the proxy's last pose read depends on changed (the quick test that
 /// `ReadColliderPose` starts with).
 inline bool PoseUnchanged(const ColliderProxy& p, uint64_t sweep) {

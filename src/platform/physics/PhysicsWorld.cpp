@@ -101,7 +101,8 @@ uint64_t PhysicsWorld::BeginSweep() {
 }
 
 bool PhysicsWorld::ReadPose(ColliderProxy& p, uint64_t sweep) {
-    const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadColliderPose(p, sweep);
+    const PoseRead read =
+        PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;  // its body may be another now
     if (read.moved) p.poseVersion = nextVersion_++;
     PlaceInQuery(p, false, false);
@@ -297,7 +298,8 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     Collider& c = *p.collider;
-    const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadColliderPose(p, sweep);
+    const PoseRead read =
+        PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;
     if (read.moved) p.poseVersion = nextVersion_++;
     // The body only changes with the chain's objects or the set of bodies.
