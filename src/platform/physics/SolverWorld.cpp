@@ -25,8 +25,7 @@ btTransform BodyPose(const Rigidbody& rb) {
 }
 
 // The same pose read within a transform sweep (no transform has moved since it began).
-btTransform SweptBodyPose(const Rigidbody& rb, uint64_t sweep, BasisMemo& basis) {
-    const Transform& t = rb.transform();
+btTransform SweptBodyPose(const Transform& t, uint64_t sweep, BasisMemo& basis) {
     return ToBt(t.SweptPosition(sweep), t.SweptRotation(sweep), basis);
 }
 
@@ -357,7 +356,8 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
     uint64_t solidsVersion = 0;
     for (const ColliderProxy* p : b.solids)
         solidsVersion = std::max(solidsVersion, p->poseVersion);
-    const uint64_t stamp = rb.transform().ChangeStamp(sweep);
+    const Transform& t = rb.transform();
+    const uint64_t stamp = t.ChangeStamp(sweep);
     const bool unmoved = b.prepared && !rebuilt && stamp == b.preparedStamp &&
                          solidsVersion == b.preparedSolidsVersion;
     b.prepared = true;
@@ -369,7 +369,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
         return;
     }
     b.stillSteps = 0;
-    const btTransform objectPose = SweptBodyPose(rb, sweep, b.objectBasis);
+    const btTransform objectPose = SweptBodyPose(t, sweep, b.objectBasis);
     UpdateShapePoses(b, objectPose);
     const btTransform pose = Compose(objectPose, b.shapeOffset, b.poseBasis);
     btRigidBody& body = *b.body;
@@ -402,8 +402,9 @@ void SolverWorld::Finish(BodyProxy& b) {
     Vec3 position = FromBt(pose.getOrigin());
     // Exactly the height it had: the shape offset's round trip must not lift it by a rounding.
     if (HoldsFloor(b)) position.y = rb.floorHeight_;
-    rb.transform().SetPosition(position);
-    if (!b.freezeRotation) rb.transform().SetRotation(FromBt(pose.getRotation()));
+    Transform& t = rb.transform();
+    t.SetPosition(position);
+    if (!b.freezeRotation) t.SetRotation(FromBt(pose.getRotation()));
     if (b.movedToTarget) {
         rb.moveTarget_.reset();
         b.movedToTarget = false;
