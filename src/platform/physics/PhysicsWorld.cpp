@@ -61,7 +61,9 @@ void PhysicsWorld::SetLayerMatrix(const LayerMatrix& layers) {
 }
 
 bool PhysicsWorld::UpdateLayer(ColliderProxy& p) {
-    const int layer = p.collider->layer();
+    // Collider::layer(), without the call.
+    const GameObject* object = p.collider->gameObject();
+    const int layer = object ? object->layer : 0;
     if (layer == p.layer && p.layersVersion == layersVersion_) return false;
     p.layer = layer;
     p.layersVersion = layersVersion_;
