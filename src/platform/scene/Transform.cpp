@@ -93,7 +93,9 @@ Mat4 Transform::localToWorld() const {
 
 Vec3 Transform::position() const {
     Validate();
-    return CachedPosition();
+    // Member by member: a copy of the whole kept vector went through the stack.
+    const Vec3& w = CachedPosition();
+    return Vec3(w.x, w.y, w.z);
 }
 
 void Transform::SetPosition(const Vec3& pos) {
