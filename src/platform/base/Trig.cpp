@@ -59,9 +59,14 @@ struct Reduced {
 Reduced Reduce(float x) {
     double d = x;
     if (std::fabs(d) > kExactReduction) d = std::fmod(d, kTwoPiD);
-    const double k = std::floor(d * kTwoOverPi + 0.5);
+    // floor by truncation and one step down: |y| stays far below 2^63 here, and y is never -0
+    // (a sum with +0.5), so these are the very bits of std::floor, which without SSE4.1 is a
+    // longer sequence.
+    const double y = d * kTwoOverPi + 0.5;
+    auto q = static_cast<int64_t>(y);
+    if (static_cast<double>(q) > y) --q;
+    const auto k = static_cast<double>(q);
     const double r = (d - k * kHalfPi1) - k * kHalfPi1Tail;
-    const auto q = static_cast<int64_t>(k);
     return {r, static_cast<int>(((q % 4) + 4) % 4)};
 }
 

@@ -93,7 +93,9 @@ Mat4 Transform::localToWorld() const {
 
 Vec3 Transform::position() const {
     Validate();
-    return CachedPosition();
+    // Member by member: a copy of the whole kept vector went through the stack.
+    const Vec3& w = CachedPosition();
+    return Vec3(w.x, w.y, w.z);
 }
 
 void Transform::SetPosition(const Vec3& pos) {
@@ -118,8 +120,9 @@ Vec3 Transform::lossyScale() const {
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
     const Vec3 v = localPosition + localRotation * (localScale * local);
-    const Transform* p = parentTransform();
-    return p ? p->TransformPoint(v) : v;
+    // The root returns its own point member by member: a whole copy went through the stack.
+    if (const Transform* p = parentTransform()) return p->TransformPoint(v);
+    return Vec3(v.x, v.y, v.z);
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
