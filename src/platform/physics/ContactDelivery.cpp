@@ -139,8 +139,6 @@ bool ContactDelivery::StayUnheard(const Collider& receiver) {
 void ContactDelivery::Deliver(Collider& receiver, Collider& other, const ContactEvent& event) {
     if (!receiver.gameObject()) return;
     const bool stay = event.type == ContactEventType::TriggerStay;
-    // A stay that no listener hears would call nothing.
-    if (stay && Of(receiver).staysUnheard) return;
     CallAll(receiver, other, event, false);
     CallAll(receiver, other, event, true);
     if (!stay || !receiver.inWorld()) return;

@@ -22,20 +22,20 @@ class Rigidbody;
 
 class ContactDelivery {
 public:
-    /// Calls the event's hook on every active, enabled behaviour that hears `receiver`; stops when
-    /// the receiver leaves the world during the calls.
-    void Deliver(Collider& receiver, Collider& other, const ContactEvent& event);
     /// Delivers each event to its receiver, the colliders looked up by id in `known` (or
     /// `leaving`, which is no longer there) afresh for every event: hooks may add or destroy some.
     void DeliverAll(const std::vector<ContactEvent>& events, const std::vector<Collider*>& known,
                     Collider* leaving);
-    /// True when a stay for `receiver` would call nothing: it has no object, or every listener
-    /// is known to leave stays unheard.
-    bool StayUnheard(const Collider& receiver);
     /// The collider with this id is about to be freed.
     void Forget(uint32_t id);
 
 private:
+    /// Calls the event's hook on every active, enabled behaviour that hears `receiver`; stops when
+    /// the receiver leaves the world during the calls.
+    void Deliver(Collider& receiver, Collider& other, const ContactEvent& event);
+    /// True when a stay for `receiver` would call nothing: it has no object, or every listener
+    /// is known to leave stays unheard.
+    bool StayUnheard(const Collider& receiver);
     struct Receivers {
         const Collider* collider = nullptr;
         uint64_t lineageVersion = 0;

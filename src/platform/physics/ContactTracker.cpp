@@ -16,8 +16,12 @@ ContactEvent Event(ContactEventType type, uint32_t receiver, uint32_t other, con
 // costs more than the sort there.
 constexpr size_t kInPlaceSort = 64;
 
+uint64_t Key(uint32_t a, uint32_t b) {
+    return uint64_t{a} << 32 | b;
+}
+
 uint64_t Key(const TouchingPair& p) {
-    return uint64_t{p.a} << 32 | p.b;
+    return Key(p.a, p.b);
 }
 
 }  // namespace
@@ -161,7 +165,7 @@ void ContactTracker::Clear() {
 
 bool ContactTracker::Touching(uint32_t a, uint32_t b) const {
     if (a > b) std::swap(a, b);
-    const uint64_t key = uint64_t{a} << 32 | b;
+    const uint64_t key = Key(a, b);
     auto it = std::lower_bound(current_.begin(), current_.end(), key,
                                [](const Contact& c, uint64_t k) { return c.key < k; });
     return it != current_.end() && it->key == key;
