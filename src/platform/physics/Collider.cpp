@@ -17,10 +17,6 @@ void Collider::SetEnabled(bool on) {
     UpdateRegistration();
 }
 
-int Collider::layer() const {
-    return gameObject() ? gameObject()->layer : 0;
-}
-
 Rigidbody* Collider::attachedRigidbody() const {
     return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
 }

@@ -14,6 +14,7 @@
 #include "platform/base/Math.h"
 #include "platform/physics/ColliderShape.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace fc {
 
@@ -34,7 +35,7 @@ public:
     /// Switches the collider on or off; off ends its contacts as deactivation does.
     void SetEnabled(bool on);
     /// The object's layer, 0..31.
-    int layer() const;
+    int layer() const { return gameObject() ? gameObject()->layer : 0; }
     /// The rigid body on this object or the nearest ancestor that has one, or nullptr (static).
     Rigidbody* attachedRigidbody() const;
     /// Stable id in its physics world, in creation order; 0 before the collider first took part.

@@ -61,9 +61,7 @@ void PhysicsWorld::SetLayerMatrix(const LayerMatrix& layers) {
 }
 
 bool PhysicsWorld::UpdateLayer(ColliderProxy& p) {
-    // Collider::layer(), without the call.
-    const GameObject* object = p.collider->gameObject();
-    const int layer = object ? object->layer : 0;
+    const int layer = p.collider->layer();
     if (layer == p.layer && p.layersVersion == layersVersion_) return false;
     p.layer = layer;
     p.layersVersion = layersVersion_;
@@ -103,8 +101,7 @@ uint64_t PhysicsWorld::BeginSweep() {
 }
 
 bool PhysicsWorld::ReadPose(ColliderProxy& p, uint64_t sweep) {
-    const PoseRead read =
-        PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
+    const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;  // its body may be another now
     if (read.moved) p.poseVersion = nextVersion_++;
     PlaceInQuery(p, false, false);
@@ -293,15 +290,13 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
     // only the physics changes (its body, the solver and query objects) stands while `settledAt`
     // does; the collider's own fields and its chain are compared.
     const Collider& c = *p.collider;
-    // PoseUnchanged holds only for a collider on an object, whose layer is read directly.
     return PoseUnchanged(p, sweep) && p.settledAt == structureVersion_ &&
-           c.isTrigger == p.trigger && c.gameObject()->layer == p.layer && ShapeUnchanged(p);
+           c.isTrigger == p.trigger && c.layer() == p.layer && ShapeUnchanged(p);
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     Collider& c = *p.collider;
-    const PoseRead read =
-        PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
+    const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;
     if (read.moved) p.poseVersion = nextVersion_++;
     // The body only changes with the chain's objects or the set of bodies.
