@@ -60,14 +60,7 @@ CarMovement* InteractPomp::servedCar() const {
 }
 
 Fuel* InteractPomp::fuel() const {
-    if (!pompatak) return nullptr;
-    const uint64_t tree = pompatak->scene().treeVersion();
-    if (pompatak != fuelFoundOn_ || tree != fuelFoundAt_) {
-        fuelFound_ = pompatak->GetComponent<Fuel>();
-        fuelFoundOn_ = pompatak;
-        fuelFoundAt_ = tree;
-    }
-    return fuelFound_;
+    return fuel_.Of(pompatak);
 }
 
 void InteractPomp::OnEnable() {

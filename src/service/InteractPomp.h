@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "cars/ComponentMemo.h"
 #include "platform/scene/Behaviour.h"
 #include "service/MoodClock.h"
 
@@ -106,9 +107,7 @@ private:
 
     // `fuel()` is asked many times a frame: its answer is kept until the fuel point or the
     // scene's objects and components change.
-    mutable Fuel* fuelFound_ = nullptr;
-    mutable const GameObject* fuelFoundOn_ = nullptr;
-    mutable uint64_t fuelFoundAt_ = 0;
+    mutable ComponentMemo<Fuel> fuel_;
 };
 
 }  // namespace fc
