@@ -24,9 +24,9 @@ PoseRead ReadColliderPose(ColliderProxy& p, uint64_t sweep) {
 
 PoseRead ReadChangedColliderPose(ColliderProxy& p, uint64_t sweep) {
     PoseRead read;
-    const GameObject* object = p.collider->gameObject();
+    const GameObject* object = p.object;
     if (!object) return read;  // a collider always has an object; nothing to read
-    const Transform& t = object->transform();
+    const Transform& t = *p.transform;
     const uint64_t stamp = t.ChangeStamp(sweep);
     read.reread = true;
     // Only a new parent somewhere can put other objects in the chain.
@@ -35,9 +35,9 @@ PoseRead ReadChangedColliderPose(ColliderProxy& p, uint64_t sweep) {
     p.poseRead = true;
     p.readStamp = stamp;
     p.readTree = tree;
-    p.readCenter = p.collider->center;
+    p.kept.center = p.collider->center;
     // TransformPoint walks up from the object; rotation and lossyScale build down from the root.
-    Vec3 position = p.readCenter;
+    Vec3 position = p.kept.center;
     for (const GameObject* o = object; o; o = o->parent()) {
         const Transform& l = o->transform();
         position = l.localPosition + l.localRotation * (l.localScale * position);

@@ -133,6 +133,8 @@ void PhysicsWorld::Register(Collider& c) {
     auto proxy = std::make_unique<ColliderProxy>();
     ColliderProxy& p = *proxy;
     p.collider = &c;
+    p.object = c.gameObject();
+    p.transform = &p.object->transform();
     p.id = c.id_;
     SetBody(p, FindBody(c));
     p.trigger = c.isTrigger;
@@ -257,7 +259,7 @@ void PhysicsWorld::DetachFromSolver(ColliderProxy& p) {
 void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
     const Collider& c = *p.collider;
     for (int i = 0; i < c.shapeInputCount_; ++i)
-        p.shapeInputs[i] = *c.shapeInputs_[i];
+        p.kept.shapeInputs[i] = *c.shapeInputs_[i];
     p.shapeScale = p.lossyScale;
 }
 
@@ -270,28 +272,52 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
         const float* now = c.shapeInputs_[0];
         switch (c.shapeInputCount_) {
             case 1:
-                return std::memcmp(now, p.shapeInputs, sizeof(float)) == 0;
+                return std::memcmp(now, p.kept.shapeInputs, sizeof(float)) == 0;
             case 2:
-                return std::memcmp(now, p.shapeInputs, 2 * sizeof(float)) == 0;
+                return std::memcmp(now, p.kept.shapeInputs, 2 * sizeof(float)) == 0;
             case 3:
-                return std::memcmp(now, p.shapeInputs, 3 * sizeof(float)) == 0;
+                return std::memcmp(now, p.kept.shapeInputs, 3 * sizeof(float)) == 0;
             default:
                 break;
         }
     }
     for (int i = 0; i < c.shapeInputCount_; ++i)
-        if (std::memcmp(c.shapeInputs_[i], &p.shapeInputs[i], sizeof(float)) != 0) return false;
+        if (std::memcmp(c.shapeInputs_[i], &p.kept.shapeInputs[i], sizeof(float)) != 0)
+            return false;
     return true;
+}
+
+// The centre and the shape inputs against what was kept, in one comparison where the collider
+// holds them side by side (the kept copies are).
+[[gnu::always_inline]] inline bool PhysicsWorld::CenterAndShapeInputsKept(const ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    if (c.shapeInputsFollowCenter_) {
+        const void* now = &c.center;
+        switch (c.shapeInputCount_) {
+            case 1:
+                return std::memcmp(now, &p.kept, sizeof(Vec3) + sizeof(float)) == 0;
+            case 2:
+                return std::memcmp(now, &p.kept, sizeof(Vec3) + 2 * sizeof(float)) == 0;
+            case 3:
+                return std::memcmp(now, &p.kept, sizeof(Vec3) + 3 * sizeof(float)) == 0;
+            default:
+                break;
+        }
+    }
+    return std::memcmp(&p.kept.center, &c.center, sizeof(Vec3)) == 0 && ShapeUnchanged(p);
 }
 
 [[gnu::always_inline]] inline bool PhysicsWorld::Settled(const ColliderProxy& p,
                                                          uint64_t sweep) const {
     // Everything SyncCollider would look at, as it last left it: then it would do nothing. What
     // only the physics changes (its body, the solver and query objects) stands while `settledAt`
-    // does; the collider's own fields and its chain are compared.
+    // does; the collider's own fields and its chain are compared. A proxy is only settled after
+    // a pose read, so `settledAt` stands for `poseRead` too; and one that is not goes to
+    // SyncCollider, which asks for the chain's change stamp as this would.
+    if (p.settledAt != structureVersion_) return false;
     const Collider& c = *p.collider;
-    return PoseUnchanged(p, sweep) && p.settledAt == structureVersion_ &&
-           c.isTrigger == p.trigger && c.layer() == p.layer && ShapeUnchanged(p);
+    return p.readStamp == p.transform->ChangeStamp(sweep) && CenterAndShapeInputsKept(p) &&
+           c.isTrigger == p.trigger && p.object->layer == p.layer;
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
