@@ -133,6 +133,18 @@ void QueryWorld::Readd(ColliderProxy& p) {
     Add(p);
 }
 
+void ShapeBounds(const btCollisionShape& shape, const btTransform& pose, btVector3& min,
+                 btVector3& max) {
+    // btBoxShape::getAabb in line (most query objects are boxes): the same header arithmetic on
+    // the same fields, without the virtual calls for the bounds and the margin.
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        btTransformAabb(box.getHalfExtentsWithoutMargin(), box.getMarginNV(), pose, min, max);
+        return;
+    }
+    shape.getAabb(pose, min, max);
+}
+
 void QueryWorld::PlaceBounds(btCollisionObject& obj) {
     // btCollisionWorld::updateSingleAabb, step for step, for a plain collision object flagged
     // static (as every query object is): its checks for continuous motion and outsized bounds
@@ -140,7 +152,7 @@ void QueryWorld::PlaceBounds(btCollisionObject& obj) {
     btBroadphaseProxy* handle = obj.getBroadphaseHandle();
     if (!handle) return;
     btVector3 min, max;
-    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), min, max);
+    ShapeBounds(*obj.getCollisionShape(), obj.getWorldTransform(), min, max);
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                               gContactBreakingThreshold);
     min -= threshold;

@@ -23,6 +23,10 @@
 
 namespace fc {
 
+/// `shape.getAabb(pose, min, max)`, to the bit (boxes without its virtual calls).
+void ShapeBounds(const btCollisionShape& shape, const btTransform& pose, btVector3& min,
+                 btVector3& max);
+
 class QueryWorld {
 public:
     QueryWorld();
