@@ -321,7 +321,7 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
-    Collider& c = *p.collider;
+    const Collider& c = *p.collider;
     const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;
     if (read.moved) p.poseVersion = nextVersion_++;
@@ -335,6 +335,30 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     // same bits would come out and compare equal again.
     const bool kept = p.shapeHeld && c.shapeInputCount_ > 0 && ShapeUnchanged(p) &&
                       std::memcmp(&p.lossyScale, &p.shapeScale, sizeof(Vec3)) == 0;
+    // A collider that only moved (the step's usual case): what Resync would find and do then.
+    if (kept && !p.stale && body == p.body && c.isTrigger == p.trigger &&
+        p.object->layer == p.layer && p.layersVersion == layersVersion_) {
+        if ((body != nullptr) != p.queryBodyGroup) {
+            PlaceInQuery(p, true, false);
+        } else if (p.queryPoseVersion != p.poseVersion) {
+            // PlaceInQuery's move, in line.
+            if (query_->SetPose(p)) p.queryVersion = nextVersion_++;
+            p.queryPoseVersion = p.poseVersion;
+        }
+        if (!p.body && !p.trigger && p.staticPoseVersion != p.poseVersion) {
+            solver_->MoveStatic(p);
+            p.staticPoseVersion = p.poseVersion;
+        }
+        p.settledAt = structureVersion_;
+        return;
+    }
+    Resync(p, body, kept);
+}
+
+// Out of line: its shape and shared pointer locals would cost the moving colliders' sync a
+// larger frame.
+[[gnu::noinline]] void PhysicsWorld::Resync(ColliderProxy& p, BodyProxy* body, bool kept) {
+    const Collider& c = *p.collider;
     ColliderShape shape;
     bool reshaped = false;
     if (!kept) {
