@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "platform/physics/BulletShapes.h"
@@ -20,14 +19,16 @@ namespace fc {
 
 namespace {
 
-// Which contact two colliders make, if any.
-std::optional<ContactKind> Classify(const ColliderProxy& a, const ColliderProxy& b) {
-    if (!a.body && !b.body) return std::nullopt;  // static against static
-    if (a.body == b.body) return std::nullopt;    // parts of one body
-    if (a.trigger || b.trigger) return ContactKind::Trigger;
-    const bool dynamic = (a.body && !a.body->kinematic) || (b.body && !b.body->kinematic);
-    if (dynamic) return ContactKind::Collision;
-    return std::nullopt;
+// Which contact two colliders make, if any: false for none.
+bool Classify(const ColliderProxy& a, const ColliderProxy& b, ContactKind& kind) {
+    if (!a.body && !b.body) return false;  // static against static
+    if (a.body == b.body) return false;    // parts of one body
+    if (a.trigger || b.trigger) {
+        kind = ContactKind::Trigger;
+        return true;
+    }
+    kind = ContactKind::Collision;
+    return (a.body && !a.body->kinematic) || (b.body && !b.body->kinematic);
 }
 
 auto ById(std::vector<std::unique_ptr<ColliderProxy>>& list, uint32_t id) {
@@ -430,7 +431,9 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
             neighbours_.clear();
             query_->Neighbours(*a, neighbours_);
             for (ColliderProxy* b : neighbours_) {
-                if (!b || b->trigger || Classify(*a, *b) != ContactKind::Collision) continue;
+                ContactKind kind;
+                if (!b || b->trigger || !Classify(*a, *b, kind) || kind != ContactKind::Collision)
+                    continue;
                 ColliderProxy* lo = a->id < b->id ? a : b;
                 ColliderProxy* hi = a->id < b->id ? b : a;
                 TouchingPair pair{lo->id, hi->id, ContactKind::Collision, Vec3(0.0f), Vec3(0.0f)};
@@ -443,11 +446,10 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
 // Out of line: in the step's body it costs the collider loop there a register.
 [[gnu::noinline]] void PhysicsWorld::FindTouchingPairs(std::vector<TouchingPair>& out) {
     query_->CandidatePairs([&](ColliderProxy* a, ColliderProxy* b, int& memo) {
-        if (!a || !b) return;
-        const std::optional<ContactKind> kind = Classify(*a, *b);
-        if (!kind) return;
+        ContactKind kind;
+        if (!a || !b || !Classify(*a, *b, kind)) return;
         if (a->id > b->id) std::swap(a, b);
-        if (const TouchingPair* pair = TestPair(*a, *b, memo, *kind)) out.push_back(*pair);
+        if (const TouchingPair* pair = TestPair(*a, *b, memo, kind)) out.push_back(*pair);
     });
 }
 

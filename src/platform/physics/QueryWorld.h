@@ -52,10 +52,10 @@ public:
     void CandidatePairs(Visit&& visit) {
         world_->computeOverlappingPairs();  // bounds were kept up to date by SetPose
         btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < pairs.size(); ++i) {
-            btBroadphasePair& pair = pairs[i];
-            visit(PairSide(pair.m_pProxy0), PairSide(pair.m_pProxy1), pair.m_internalTmpValue);
-        }
+        // `visit` leaves the array alone: its start and end stay in registers.
+        if (pairs.size() == 0) return;
+        for (btBroadphasePair *pair = &pairs[0], *end = pair + pairs.size(); pair != end; ++pair)
+            visit(PairSide(pair->m_pProxy0), PairSide(pair->m_pProxy1), pair->m_internalTmpValue);
     }
     /// Colliders whose bounds overlap the collider's now and that the filters let it pair with,
     /// without refreshing the broadphase pairs.
