@@ -22,9 +22,10 @@ bool SameBits(const T& a, const T& b) {
 }
 
 #if defined(__SSE__)
+// x, y, z and a zero; a Vec3 is only 4-byte aligned.
 __m128 Load3(const Vec3& v) {
-    return _mm_movelh_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&v.x))),
-                         _mm_load_ss(&v.z));
+    const __m128i xy = _mm_loadl_epi64(reinterpret_cast<const __m128i_u*>(&v.x));
+    return _mm_movelh_ps(_mm_castsi128_ps(xy), _mm_load_ss(&v.z));
 }
 
 // glm's cross product, lane by lane: (a.y b.z - b.y a.z, a.z b.x - b.z a.x, a.x b.y - b.x a.y).
