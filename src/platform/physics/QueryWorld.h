@@ -113,6 +113,27 @@ inline bool VolumesMeet(const btDbvtVolume& a, const btDbvtVolume& b) {
 #endif
 }
 
+/// A box held for many `VolumesMeet` tests against it.
+struct BoxLanes {
+#if defined(__SSE__) && !defined(BT_USE_DOUBLE_PRECISION)
+    explicit BoxLanes(const btDbvtVolume& box)
+        : min(_mm_loadu_ps(box.Mins())), max(_mm_loadu_ps(box.Maxs())) {}
+    /// `VolumesMeet(v, box)`.
+    bool Meets(const btDbvtVolume& v) const {
+        const __m128 both = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(v.Mins()), max),
+                                       _mm_cmple_ps(min, _mm_loadu_ps(v.Maxs())));
+        return (_mm_movemask_ps(both) & 7) == 7;
+    }
+    __m128 min, max;
+#else
+    explicit BoxLanes(const btDbvtVolume& box) : box(box) {}
+    bool Meets(const btDbvtVolume& v) const {
+        return Intersect(v, box);
+    }
+    btDbvtVolume box;
+#endif
+};
+
 /// Calls `visit(proxy)` for every leaf of `tree` whose volume meets `box`, depth first and
 /// second child first, as Bullet's own walks of one tree against one volume meet them
 /// (`collideTV`, `collideTTpersistentStack` against a leaf); stops and returns false as soon as
@@ -130,11 +151,13 @@ inline bool VisitTree(const btDbvt& tree, const btDbvtVolume& box,
     size_t room = stackRoom.size();
     size_t top = 0;
     stack[top++] = tree.m_root;
+    // The box read once (`visit` may write anywhere it likes, the box included).
+    const BoxLanes lanes(box);
     while (top > 0) {
         const btDbvtNode* n = stack[--top];
         if (n->isinternal()) {
             for (const btDbvtNode* child : n->childs) {
-                if (!VolumesMeet(child->volume, box)) continue;
+                if (!lanes.Meets(child->volume)) continue;
                 if (top == room) {
                     stackRoom.resize(2 * room);
                     stack = stackRoom.data();
