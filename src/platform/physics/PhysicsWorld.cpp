@@ -293,17 +293,12 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
 [[gnu::always_inline]] inline bool PhysicsWorld::CenterAndShapeInputsKept(const ColliderProxy& p) {
     const Collider& c = *p.collider;
     if (c.shapeInputsFollowCenter_) {
+        // Boxes (three inputs) first: most colliders are boxes.
         const void* now = &c.center;
-        switch (c.shapeInputCount_) {
-            case 1:
-                return std::memcmp(now, &p.kept, sizeof(Vec3) + sizeof(float)) == 0;
-            case 2:
-                return std::memcmp(now, &p.kept, sizeof(Vec3) + 2 * sizeof(float)) == 0;
-            case 3:
-                return std::memcmp(now, &p.kept, sizeof(Vec3) + 3 * sizeof(float)) == 0;
-            default:
-                break;
-        }
+        const int count = c.shapeInputCount_;
+        if (count == 3) return std::memcmp(now, &p.kept, sizeof(Vec3) + 3 * sizeof(float)) == 0;
+        if (count == 2) return std::memcmp(now, &p.kept, sizeof(Vec3) + 2 * sizeof(float)) == 0;
+        if (count == 1) return std::memcmp(now, &p.kept, sizeof(Vec3) + sizeof(float)) == 0;
     }
     return std::memcmp(&p.kept.center, &c.center, sizeof(Vec3)) == 0 && ShapeUnchanged(p);
 }
