@@ -137,7 +137,7 @@ struct BoxLanes {
 /// Calls `visit(proxy)` for every leaf of `tree` whose volume meets `box`, depth first and
 /// second child first, as Bullet's own walks of one tree against one volume meet them
 /// (`collideTV`, `collideTTpersistentStack` against a leaf); stops and returns false as soon as
-/// `visit` does. `stack` is its room, kept between calls. Nodes are tested before they are
+/// `visit` does. `stackRoom` is its stack, kept between calls. Nodes are tested before they are
 /// stacked rather than after: the same ones are visited in the same order.
 template <typename Visit>
 inline bool VisitTree(const btDbvt& tree, const btDbvtVolume& box,
