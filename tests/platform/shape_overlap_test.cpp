@@ -5,6 +5,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -127,6 +129,73 @@ TEST(ShapeOverlap, TouchingCountsAndAHairApartDoesNot) {
         EXPECT_EQ(Overlap(c.a, c.ta, c.b, c.tb), c.overlap) << c.name;
         EXPECT_EQ(Overlap(c.b, c.tb, c.a, c.ta), c.overlap) << c.name << " (swapped)";
     }
+}
+
+// The box test runs three axes per vector step; it must answer as the axis-by-axis form does,
+// also right at the touching distance (where one rounding step apart flips the answer) and for
+// inputs no game pose has.
+TEST(ShapeOverlap, BoxTestAgreesWithItsScalarFormAtEveryTouchingDistance) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f), angle(-180.0f, 180.0f),
+        extent(0.05f, 3.0f);
+    auto box = [&](const btTransform& pose) {
+        return PlaceShape(Box(Vec3(extent(rng), extent(rng), extent(rng))), pose);
+    };
+    auto expectSame = [](const PlacedShape& a, const PlacedShape& b, const char* what, int i) {
+        ASSERT_EQ(ShapesOverlap(a, b), BoxesOverlapScalar(a, b)) << what << " case " << i;
+        ASSERT_EQ(ShapesOverlap(b, a), BoxesOverlapScalar(b, a)) << what << " swapped " << i;
+    };
+    int flips = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Half the cases lie square to each other, where edges are parallel.
+        const bool square = i % 2 == 0;
+        const PlacedShape a = box(Pose({unit(rng), unit(rng), unit(rng)},
+                                       square ? Vec3(0.0f) : Vec3(angle(rng), angle(rng), 0)));
+        const btTransform tb =
+            Pose({0, 0, 0}, square ? Vec3(0, 90.0f * (i % 4), 0) : Vec3(0, angle(rng), angle(rng)));
+        const btVector3 dir = btVector3(unit(rng), unit(rng), unit(rng)).normalized();
+        // Find the touching distance along `dir` by halving, then test the floats around it.
+        float in = 0.0f, out = 20.0f;
+        PlacedShape b = box(tb);
+        for (int k = 0; k < 60; ++k) {
+            const float mid = 0.5f * (in + out);
+            b.pose.setOrigin(a.pose.getOrigin() + dir * mid);
+            (BoxesOverlapScalar(a, b) ? in : out) = mid;
+        }
+        float at = in;
+        for (int k = 0; k < 8; ++k) {
+            b.pose.setOrigin(a.pose.getOrigin() + dir * at);
+            const bool before = BoxesOverlapScalar(a, b);
+            expectSame(a, b, "near touching", i);
+            at = std::nextafter(at, out);
+            b.pose.setOrigin(a.pose.getOrigin() + dir * at);
+            flips += BoxesOverlapScalar(a, b) != before;
+        }
+    }
+    EXPECT_GT(flips, 1000);  // the answer did flip within the tested floats
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Odd {
+        const char* name;
+        Vec3 halfA, halfB;
+        btVector3 offset;
+    };
+    const Odd odd[] = {
+        {"same pose", Vec3(0.5f), Vec3(0.5f), btVector3(0, 0, 0)},
+        {"flat boxes", Vec3(0.0f), Vec3(0.5f, 0.0f, 0.5f), btVector3(0.5f, 0, 0)},
+        {"negative zero offset", Vec3(0.5f), Vec3(0.5f), btVector3(-0.0f, 1.0f, -0.0f)},
+        {"infinite offset", Vec3(0.5f), Vec3(0.5f), btVector3(inf, 0, 0)},
+        {"NaN offset", Vec3(0.5f), Vec3(0.5f), btVector3(0, nan, 0)},
+        {"NaN extent", Vec3(nan, 0.5f, 0.5f), Vec3(0.5f), btVector3(0.2f, 0, 0)},
+        {"infinite extent", Vec3(inf, 0.5f, 0.5f), Vec3(0.5f), btVector3(5, 0, 0)},
+    };
+    for (const Odd& c : odd)
+        for (const Vec3 turn : {Vec3(0.0f), Vec3(30, 45, 60)}) {
+            const PlacedShape a = PlaceShape(Box(c.halfA), Pose({0, 0, 0}, turn));
+            PlacedShape b = PlaceShape(Box(c.halfB), Pose({0, 0, 0}));
+            b.pose.setOrigin(c.offset);
+            expectSame(a, b, c.name, 0);
+        }
 }
 
 }  // namespace

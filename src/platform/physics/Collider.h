@@ -26,11 +26,6 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    /// A trigger reports overlaps and never blocks anything.
-    bool isTrigger = false;
-    /// Centre of the shape in the object's local space.
-    Vec3 center{0.0f};
-
     bool enabled() const { return enabled_; }
     /// Switches the collider on or off; off ends its contacts as deactivation does.
     void SetEnabled(bool on);
@@ -63,6 +58,8 @@ protected:
         for (int i = 1; i < shapeInputCount_; ++i)
             if (reinterpret_cast<uintptr_t>(shapeInputs_[i]) != first + i * sizeof(float))
                 shapeInputsRun_ = false;
+        shapeInputsFollowCenter_ = shapeInputsRun_ && shapeInputCount_ > 0 &&
+                                   first == reinterpret_cast<uintptr_t>(&center) + sizeof(Vec3);
     }
 
 private:
@@ -75,8 +72,16 @@ private:
     bool enabled_ = true;
     static constexpr int kMaxShapeInputs = 3;
     const float* shapeInputs_[kMaxShapeInputs] = {};
-    int shapeInputCount_ = 0;      // none named: the shape is worked out to compare
-    bool shapeInputsRun_ = false;  // the inputs are consecutive floats
+    int shapeInputCount_ = 0;               // none named: the shape is worked out to compare
+    bool shapeInputsRun_ = false;           // the inputs are consecutive floats
+    bool shapeInputsFollowCenter_ = false;  // ... and the first comes right after `center`
+
+public:
+    /// A trigger reports overlaps and never blocks anything.
+    bool isTrigger = false;
+    /// Centre of the shape in the object's local space. The last field here: a shape's own
+    /// fields come right after it, and the physics compares them with it in one go.
+    Vec3 center{0.0f};
 };
 
 }  // namespace fc

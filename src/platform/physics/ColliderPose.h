@@ -34,9 +34,8 @@ PoseRead ReadChangedColliderPose(ColliderProxy& p, uint64_t sweep);
 /// True when nothing the proxy's last pose read depends on changed (the quick test that
 /// `ReadColliderPose` starts with).
 inline bool PoseUnchanged(const ColliderProxy& p, uint64_t sweep) {
-    const GameObject* object = p.collider->gameObject();
-    return p.poseRead && object && p.readStamp == object->transform().ChangeStamp(sweep) &&
-           std::memcmp(&p.readCenter, &p.collider->center, sizeof(Vec3)) == 0;
+    return p.poseRead && p.transform && p.readStamp == p.transform->ChangeStamp(sweep) &&
+           std::memcmp(&p.kept.center, &p.collider->center, sizeof(Vec3)) == 0;
 }
 
 }  // namespace fc

@@ -18,10 +18,14 @@ namespace fc {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 struct BodyProxy;
 
 struct ColliderProxy {
     Collider* collider = nullptr;
+    /// The collider's object and its transform (a component never changes object).
+    const GameObject* object = nullptr;
+    const Transform* transform = nullptr;
     uint32_t id = 0;
     /// The body it belongs to, or nullptr (static).
     BodyProxy* body = nullptr;
@@ -35,7 +39,12 @@ struct ColliderProxy {
     /// World shape and pose of the centre as last synced; the shape came from the collider's
     /// shape inputs and the world scale kept here.
     ColliderShape shape;
-    float shapeInputs[3] = {};
+    /// The centre the pose was read from and the shape inputs the shape came from, side by side
+    /// as a collider holds them: one comparison covers both.
+    struct Kept {
+        Vec3 center{0.0f};
+        float shapeInputs[3] = {};
+    } kept;
     Vec3 shapeScale{1.0f};
     /// The last sync worked the shape out from those and found it equal to `shape`.
     bool shapeHeld = false;
@@ -47,7 +56,6 @@ struct ColliderProxy {
     /// covers the chain up to the root) and the scene's lineage version; the world scale found on
     /// the way. A pose is only read again when the centre or the stamp differs.
     bool poseRead = false;
-    Vec3 readCenter{0.0f};
     uint64_t readStamp = 0;
     uint64_t readTree = 0;
     Vec3 lossyScale{1.0f};

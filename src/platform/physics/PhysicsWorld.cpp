@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 #include "platform/physics/BulletShapes.h"
@@ -20,14 +19,16 @@ namespace fc {
 
 namespace {
 
-// Which contact two colliders make, if any.
-std::optional<ContactKind> Classify(const ColliderProxy& a, const ColliderProxy& b) {
-    if (!a.body && !b.body) return std::nullopt;  // static against static
-    if (a.body == b.body) return std::nullopt;    // parts of one body
-    if (a.trigger || b.trigger) return ContactKind::Trigger;
-    const bool dynamic = (a.body && !a.body->kinematic) || (b.body && !b.body->kinematic);
-    if (dynamic) return ContactKind::Collision;
-    return std::nullopt;
+// Which contact two colliders make, if any: false for none.
+bool Classify(const ColliderProxy& a, const ColliderProxy& b, ContactKind& kind) {
+    if (!a.body && !b.body) return false;  // static against static
+    if (a.body == b.body) return false;    // parts of one body
+    if (a.trigger || b.trigger) {
+        kind = ContactKind::Trigger;
+        return true;
+    }
+    kind = ContactKind::Collision;
+    return (a.body && !a.body->kinematic) || (b.body && !b.body->kinematic);
 }
 
 auto ById(std::vector<std::unique_ptr<ColliderProxy>>& list, uint32_t id) {
@@ -133,6 +134,8 @@ void PhysicsWorld::Register(Collider& c) {
     auto proxy = std::make_unique<ColliderProxy>();
     ColliderProxy& p = *proxy;
     p.collider = &c;
+    p.object = c.gameObject();
+    p.transform = &p.object->transform();
     p.id = c.id_;
     SetBody(p, FindBody(c));
     p.trigger = c.isTrigger;
@@ -257,7 +260,7 @@ void PhysicsWorld::DetachFromSolver(ColliderProxy& p) {
 void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
     const Collider& c = *p.collider;
     for (int i = 0; i < c.shapeInputCount_; ++i)
-        p.shapeInputs[i] = *c.shapeInputs_[i];
+        p.kept.shapeInputs[i] = *c.shapeInputs_[i];
     p.shapeScale = p.lossyScale;
 }
 
@@ -270,32 +273,51 @@ void PhysicsWorld::KeepShapeInputs(ColliderProxy& p) {
         const float* now = c.shapeInputs_[0];
         switch (c.shapeInputCount_) {
             case 1:
-                return std::memcmp(now, p.shapeInputs, sizeof(float)) == 0;
+                return std::memcmp(now, p.kept.shapeInputs, sizeof(float)) == 0;
             case 2:
-                return std::memcmp(now, p.shapeInputs, 2 * sizeof(float)) == 0;
+                return std::memcmp(now, p.kept.shapeInputs, 2 * sizeof(float)) == 0;
             case 3:
-                return std::memcmp(now, p.shapeInputs, 3 * sizeof(float)) == 0;
+                return std::memcmp(now, p.kept.shapeInputs, 3 * sizeof(float)) == 0;
             default:
                 break;
         }
     }
     for (int i = 0; i < c.shapeInputCount_; ++i)
-        if (std::memcmp(c.shapeInputs_[i], &p.shapeInputs[i], sizeof(float)) != 0) return false;
+        if (std::memcmp(c.shapeInputs_[i], &p.kept.shapeInputs[i], sizeof(float)) != 0)
+            return false;
     return true;
+}
+
+// The centre and the shape inputs against what was kept, in one comparison where the collider
+// holds them side by side (the kept copies are).
+[[gnu::always_inline]] inline bool PhysicsWorld::CenterAndShapeInputsKept(const ColliderProxy& p) {
+    const Collider& c = *p.collider;
+    if (c.shapeInputsFollowCenter_) {
+        // Boxes (three inputs) first: most colliders are boxes.
+        const void* now = &c.center;
+        const int count = c.shapeInputCount_;
+        if (count == 3) return std::memcmp(now, &p.kept, sizeof(Vec3) + 3 * sizeof(float)) == 0;
+        if (count == 2) return std::memcmp(now, &p.kept, sizeof(Vec3) + 2 * sizeof(float)) == 0;
+        if (count == 1) return std::memcmp(now, &p.kept, sizeof(Vec3) + sizeof(float)) == 0;
+    }
+    return std::memcmp(&p.kept.center, &c.center, sizeof(Vec3)) == 0 && ShapeUnchanged(p);
 }
 
 [[gnu::always_inline]] inline bool PhysicsWorld::Settled(const ColliderProxy& p,
                                                          uint64_t sweep) const {
     // Everything SyncCollider would look at, as it last left it: then it would do nothing. What
     // only the physics changes (its body, the solver and query objects) stands while `settledAt`
-    // does; the collider's own fields and its chain are compared.
+    // does; the collider's own fields and its chain are compared. A proxy is only settled after
+    // a pose read, so `settledAt` stands for `poseRead` too; and one that is not goes to
+    // SyncCollider, which asks for the chain's change stamp as this would.
+    if (p.settledAt != structureVersion_) return false;
     const Collider& c = *p.collider;
-    return PoseUnchanged(p, sweep) && p.settledAt == structureVersion_ &&
-           c.isTrigger == p.trigger && c.layer() == p.layer && ShapeUnchanged(p);
+    return p.readStamp == p.transform->ChangeStamp(sweep) && CenterAndShapeInputsKept(p) &&
+           c.isTrigger == p.trigger && p.object->layer == p.layer;
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
-    Collider& c = *p.collider;
+    const Collider& c = *p.collider;
     const PoseRead read = PoseUnchanged(p, sweep) ? PoseRead{} : ReadChangedColliderPose(p, sweep);
     if (read.chainObjects) p.bodiesVersion = 0;
     if (read.moved) p.poseVersion = nextVersion_++;
@@ -309,6 +331,30 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     // same bits would come out and compare equal again.
     const bool kept = p.shapeHeld && c.shapeInputCount_ > 0 && ShapeUnchanged(p) &&
                       std::memcmp(&p.lossyScale, &p.shapeScale, sizeof(Vec3)) == 0;
+    // A collider that only moved (the step's usual case): what Resync would find and do then.
+    if (kept && !p.stale && body == p.body && c.isTrigger == p.trigger &&
+        p.object->layer == p.layer && p.layersVersion == layersVersion_) {
+        if ((body != nullptr) != p.queryBodyGroup) {
+            PlaceInQuery(p, true, false);
+        } else if (p.queryPoseVersion != p.poseVersion) {
+            // PlaceInQuery's move, in line.
+            if (query_->SetPose(p)) p.queryVersion = nextVersion_++;
+            p.queryPoseVersion = p.poseVersion;
+        }
+        if (!p.body && !p.trigger && p.staticPoseVersion != p.poseVersion) {
+            solver_->MoveStatic(p);
+            p.staticPoseVersion = p.poseVersion;
+        }
+        p.settledAt = structureVersion_;
+        return;
+    }
+    Resync(p, body, kept);
+}
+
+// Out of line: its shape and shared pointer locals would cost the moving colliders' sync a
+// larger frame.
+[[gnu::noinline]] void PhysicsWorld::Resync(ColliderProxy& p, BodyProxy* body, bool kept) {
+    const Collider& c = *p.collider;
     ColliderShape shape;
     bool reshaped = false;
     if (!kept) {
@@ -380,7 +426,9 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
             neighbours_.clear();
             query_->Neighbours(*a, neighbours_);
             for (ColliderProxy* b : neighbours_) {
-                if (!b || b->trigger || Classify(*a, *b) != ContactKind::Collision) continue;
+                ContactKind kind;
+                if (!b || b->trigger || !Classify(*a, *b, kind) || kind != ContactKind::Collision)
+                    continue;
                 ColliderProxy* lo = a->id < b->id ? a : b;
                 ColliderProxy* hi = a->id < b->id ? b : a;
                 TouchingPair pair{lo->id, hi->id, ContactKind::Collision, Vec3(0.0f), Vec3(0.0f)};
@@ -393,11 +441,10 @@ void PhysicsWorld::FindSolidContacts(std::vector<TouchingPair>& out) {
 // Out of line: in the step's body it costs the collider loop there a register.
 [[gnu::noinline]] void PhysicsWorld::FindTouchingPairs(std::vector<TouchingPair>& out) {
     query_->CandidatePairs([&](ColliderProxy* a, ColliderProxy* b, int& memo) {
-        if (!a || !b) return;
-        const std::optional<ContactKind> kind = Classify(*a, *b);
-        if (!kind) return;
+        ContactKind kind;
+        if (!a || !b || !Classify(*a, *b, kind)) return;
         if (a->id > b->id) std::swap(a, b);
-        if (const TouchingPair* pair = TestPair(*a, *b, memo, *kind)) out.push_back(*pair);
+        if (const TouchingPair* pair = TestPair(*a, *b, memo, kind)) out.push_back(*pair);
     });
 }
 

@@ -108,9 +108,14 @@ private:
     /// covered by `settledAt`), or, for a collider that names none, when its shape works out the
     /// same.
     static bool ShapeUnchanged(const ColliderProxy& p);
+    /// True when the collider's centre and shape inputs are the ones kept at its last pose read
+    /// and sync.
+    static bool CenterAndShapeInputsKept(const ColliderProxy& p);
     /// True when the collider is as it was last synced (a sync would change nothing).
     bool Settled(const ColliderProxy& p, uint64_t sweep) const;
     void SyncCollider(ColliderProxy& p, uint64_t sweep);
+    /// SyncCollider past the pose read and body lookup, for a collider that did more than move.
+    void Resync(ColliderProxy& p, BodyProxy* body, bool kept);
     /// Gives the collider to `body` (or none), keeping the bodies' member lists.
     static void SetBody(ColliderProxy& p, BodyProxy* body);
     void AttachToSolver(ColliderProxy& p);

@@ -133,6 +133,43 @@ void QueryWorld::Readd(ColliderProxy& p) {
     Add(p);
 }
 
+void ShapeBounds(const btCollisionShape& shape, const btTransform& pose, btVector3& min,
+                 btVector3& max) {
+    // btBoxShape::getAabb in line (most query objects are boxes): the same header arithmetic on
+    // the same fields, without the virtual calls for the bounds and the margin.
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        btTransformAabb(box.getHalfExtentsWithoutMargin(), box.getMarginNV(), pose, min, max);
+        return;
+    }
+    shape.getAabb(pose, min, max);
+}
+
+void SetBroadphaseBounds(btDbvtBroadphase& broadphase, btBroadphaseProxy* handle,
+                         const btVector3& min, const btVector3& max, btDispatcher* dispatcher,
+                         std::vector<const btDbvtNode*>& stackRoom) {
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    // Bullet searches for pairs after a move exactly when the proxy left the resting tree or
+    // its leaf was put anew, and counts the latter as an update done.
+    const bool resting = proxy->stage == btDbvtBroadphase::STAGECOUNT;
+    const unsigned done = broadphase.m_updates_done;
+    const bool deferred = broadphase.m_deferedcollide;
+    broadphase.m_deferedcollide = true;
+    broadphase.btDbvtBroadphase::setAabb(proxy, min, max, dispatcher);
+    broadphase.m_deferedcollide = deferred;
+    if (deferred || !(resting || broadphase.m_updates_done != done)) return;
+    const btDbvtNode* leaf = proxy->leaf;
+    btOverlappingPairCache& pairs = *broadphase.m_paircache;
+    auto meet = [&](const btBroadphaseProxy* other) {
+        if (other == proxy) return true;  // its own leaf, in the moving tree
+        pairs.addOverlappingPair(const_cast<btBroadphaseProxy*>(other), proxy);
+        ++broadphase.m_newpairs;
+        return true;
+    };
+    VisitTree(broadphase.m_sets[1], leaf->volume, stackRoom, meet);
+    VisitTree(broadphase.m_sets[0], leaf->volume, stackRoom, meet);
+}
+
 void QueryWorld::PlaceBounds(btCollisionObject& obj) {
     // btCollisionWorld::updateSingleAabb, step for step, for a plain collision object flagged
     // static (as every query object is): its checks for continuous motion and outsized bounds
@@ -140,12 +177,12 @@ void QueryWorld::PlaceBounds(btCollisionObject& obj) {
     btBroadphaseProxy* handle = obj.getBroadphaseHandle();
     if (!handle) return;
     btVector3 min, max;
-    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), min, max);
+    ShapeBounds(*obj.getCollisionShape(), obj.getWorldTransform(), min, max);
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                               gContactBreakingThreshold);
     min -= threshold;
     max += threshold;
-    broadphase_->btDbvtBroadphase::setAabb(handle, min, max, dispatcher_.get());
+    SetBroadphaseBounds(*broadphase_, handle, min, max, dispatcher_.get(), stack_);
 }
 
 void QueryWorld::Reshape(ColliderProxy& p) {

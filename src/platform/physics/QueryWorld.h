@@ -23,6 +23,10 @@
 
 namespace fc {
 
+/// `shape.getAabb(pose, min, max)`, to the bit (boxes without its virtual calls).
+void ShapeBounds(const btCollisionShape& shape, const btTransform& pose, btVector3& min,
+                 btVector3& max);
+
 class QueryWorld {
 public:
     QueryWorld();
@@ -48,10 +52,10 @@ public:
     void CandidatePairs(Visit&& visit) {
         world_->computeOverlappingPairs();  // bounds were kept up to date by SetPose
         btBroadphasePairArray& pairs = world_->getPairCache()->getOverlappingPairArray();
-        for (int i = 0; i < pairs.size(); ++i) {
-            btBroadphasePair& pair = pairs[i];
-            visit(PairSide(pair.m_pProxy0), PairSide(pair.m_pProxy1), pair.m_internalTmpValue);
-        }
+        // `visit` leaves the array alone: its start and end stay in registers.
+        if (pairs.size() == 0) return;
+        for (btBroadphasePair *pair = &pairs[0], *end = pair + pairs.size(); pair != end; ++pair)
+            visit(PairSide(pair->m_pProxy0), PairSide(pair->m_pProxy1), pair->m_internalTmpValue);
     }
     /// Colliders whose bounds overlap the collider's now and that the filters let it pair with,
     /// without refreshing the broadphase pairs.
@@ -90,8 +94,7 @@ private:
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btCollisionWorld> world_;
     LayerPairFilter filter_;
-    static constexpr size_t kWalkStack = 64;        // VisitBox's first stack room
-    mutable std::vector<const btDbvtNode*> stack_;  // VisitBox's, kept between calls
+    mutable std::vector<const btDbvtNode*> stack_;  // the tree walks', kept between calls
 };
 
 /// Bullet's `Intersect` of two volumes: its six comparisons (each false for a NaN) made in two
@@ -110,38 +113,81 @@ inline bool VolumesMeet(const btDbvtVolume& a, const btDbvtVolume& b) {
 #endif
 }
 
+/// A box held for many `VolumesMeet` tests against it.
+struct BoxLanes {
+#if defined(__SSE__) && !defined(BT_USE_DOUBLE_PRECISION)
+    explicit BoxLanes(const btDbvtVolume& box)
+        : min(_mm_loadu_ps(box.Mins())), max(_mm_loadu_ps(box.Maxs())) {}
+    /// `VolumesMeet(v, box)`.
+    bool Meets(const btDbvtVolume& v) const {
+        const __m128 both = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(v.Mins()), max),
+                                       _mm_cmple_ps(min, _mm_loadu_ps(v.Maxs())));
+        return (_mm_movemask_ps(both) & 7) == 7;
+    }
+    __m128 min, max;
+#else
+    explicit BoxLanes(const btDbvtVolume& box) : box(box) {}
+    bool Meets(const btDbvtVolume& v) const {
+        return Intersect(v, box);
+    }
+    btDbvtVolume box;
+#endif
+};
+
+/// Calls `visit(proxy)` for every leaf of `tree` whose volume meets `box`, depth first and
+/// second child first, as Bullet's own walks of one tree against one volume meet them
+/// (`collideTV`, `collideTTpersistentStack` against a leaf); stops and returns false as soon as
+/// `visit` does. `stackRoom` is its stack, kept between calls. Nodes are tested before they are
+/// stacked rather than after: the same ones are visited in the same order.
 template <typename Visit>
-inline void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Visit&& visit) const {
-    // btDbvtBroadphase::aabbTest's walk (moving set, then the resting one; depth first, second
-    // child first) without its virtual call per leaf, and with a way out. Nodes are tested
-    // before they are stacked rather than after: the same ones are visited in the same order.
-    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    for (const btDbvt& tree : broadphase_->m_sets) {
-        if (!tree.m_root || !VolumesMeet(tree.m_root->volume, box)) continue;
-        // The stack's start and room in locals: `visit` cannot touch them, so they stay in
-        // registers across its calls; the vector grows only when the walk fills it.
-        if (stack_.size() < kWalkStack) stack_.resize(kWalkStack);
-        const btDbvtNode** stack = stack_.data();
-        size_t room = stack_.size();
-        size_t top = 0;
-        stack[top++] = tree.m_root;
-        while (top > 0) {
-            const btDbvtNode* n = stack[--top];
-            if (n->isinternal()) {
-                for (const btDbvtNode* child : n->childs) {
-                    if (!VolumesMeet(child->volume, box)) continue;
-                    if (top == room) {
-                        stack_.resize(2 * room);
-                        stack = stack_.data();
-                        room = stack_.size();
-                    }
-                    stack[top++] = child;
+inline bool VisitTree(const btDbvt& tree, const btDbvtVolume& box,
+                      std::vector<const btDbvtNode*>& stackRoom, Visit&& visit) {
+    constexpr size_t kFirstRoom = 64;
+    if (!tree.m_root || !VolumesMeet(tree.m_root->volume, box)) return true;
+    // The stack's start and room in locals: `visit` cannot touch them, so they stay in
+    // registers across its calls; the vector grows only when the walk fills it.
+    if (stackRoom.size() < kFirstRoom) stackRoom.resize(kFirstRoom);
+    const btDbvtNode** stack = stackRoom.data();
+    size_t room = stackRoom.size();
+    size_t top = 0;
+    stack[top++] = tree.m_root;
+    // The box read once (`visit` may write anywhere it likes, the box included).
+    const BoxLanes lanes(box);
+    while (top > 0) {
+        const btDbvtNode* n = stack[--top];
+        if (n->isinternal()) {
+            for (const btDbvtNode* child : n->childs) {
+                if (!lanes.Meets(child->volume)) continue;
+                if (top == room) {
+                    stackRoom.resize(2 * room);
+                    stack = stackRoom.data();
+                    room = stackRoom.size();
                 }
-            } else if (!visit(static_cast<const btBroadphaseProxy*>(n->data))) {
-                return;
+                stack[top++] = child;
             }
+        } else if (!visit(static_cast<const btBroadphaseProxy*>(n->data))) {
+            return false;
         }
     }
+    return true;
 }
+
+template <typename Visit>
+inline void QueryWorld::VisitBox(const btVector3& min, const btVector3& max, Visit&& visit) const {
+    // btDbvtBroadphase::aabbTest's walk (moving set, then the resting one) without its virtual
+    // call per leaf, and with a way out.
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    for (const btDbvt& tree : broadphase_->m_sets)
+        if (!VisitTree(tree, box, stack_, visit)) return;
+}
+
+/// `broadphase.setAabb(proxy, min, max, dispatcher)`, leaving the broadphase (trees, stages,
+/// counters, and the pair cache with its pairs in their order) exactly as that call does: Bullet
+/// moves the proxy, and the new pairs are searched for here, as Bullet's `collideTTpersistentStack`
+/// of the proxy's leaf against the resting tree, then the moving one, would meet them, without
+/// its pair stack and its virtual call per pair.
+void SetBroadphaseBounds(btDbvtBroadphase& broadphase, btBroadphaseProxy* proxy,
+                         const btVector3& min, const btVector3& max, btDispatcher* dispatcher,
+                         std::vector<const btDbvtNode*>& stackRoom);
 
 }  // namespace fc

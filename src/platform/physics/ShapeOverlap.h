@@ -23,5 +23,8 @@ struct PlacedShape {
 
 /// True when the two shapes overlap or touch.
 bool ShapesOverlap(const PlacedShape& a, const PlacedShape& b);
+/// The box-box test axis by axis in plain floats: where the machine has vector lanes,
+/// `ShapesOverlap` tests three axes at a time and must give this answer for every input.
+bool BoxesOverlapScalar(const PlacedShape& a, const PlacedShape& b);
 
 }  // namespace fc
