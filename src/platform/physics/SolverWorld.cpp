@@ -1,7 +1,6 @@
 #include "platform/physics/SolverWorld.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include "platform/physics/BulletShapes.h"
@@ -87,15 +86,37 @@ bool MarkUnmoved(btDbvtBroadphase& broadphase, btBroadphaseProxy* handle) {
     return true;
 }
 
-// Bullet works out every kinematic body's velocity from its last and its new pose at each step.
-// A body that stood still for a whole step would get the very velocity it got then (the same
-// poses in, the same bits out), so that velocity is put back instead of worked out again.
+// Marks a kinematic body whose save of the last step is still open (Bullet's user index, which
+// nothing else uses on the solver's bodies; -1 is Bullet's own default).
+constexpr int kOpenSave = 1;
+constexpr int kNoSave = -1;
+
+// Bullet works out every kinematic body's velocity from its last and its new pose at each step,
+// and only the solver reads it, for the bodies it meets in a contact manifold (or a constraint):
+// a kinematic body's velocity is worked out afresh at every step, so one the solver does not read
+// is never needed. The save is left open instead (the body keeps its last pose as the pose to
+// move from) and made when the solver would read it, or when the body is rebuilt, teleported or
+// taken out (a body turned dynamic keeps its turn); otherwise it is closed without the velocity.
 class StillAwareWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     /// Kinematic bodies of this step left where they stood (none: Bullet's own loop does).
     int stillBodies = 0;
+
+    /// Makes the body's open save, if any, as Bullet made it (velocity included).
+    void MakeSave(btRigidBody& body) const {
+        if (body.getUserIndex() != kOpenSave) return;
+        body.setUserIndex(kNoSave);
+        body.saveKinematicState(openDt_);
+    }
+
+    /// Closes the body's open save, if any, without its velocity: nothing will read that one.
+    static void CloseSave(btRigidBody& body) {
+        if (body.getUserIndex() != kOpenSave) return;
+        body.setUserIndex(kNoSave);
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+    }
 
 protected:
     // Bullet's loop, but a kinematic body left where it stood since the last step would get the
@@ -121,63 +142,47 @@ protected:
     }
 
     void saveKinematicState(btScalar timeStep) override {
+        if (timeStep == btScalar(0)) return;  // Bullet's save does nothing then
+        openDt_ = timeStep;
         // Bullet's own loop, over every object, since a kinematic body is also flagged static.
         for (int i = 0; i < m_collisionObjects.size(); i++) {
             btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
             if (!body || body->getActivationState() == ISLAND_SLEEPING ||
                 !body->isKinematicObject())
                 continue;
-            auto* b = static_cast<BodyProxy*>(body->getUserPointer());
-            if (b && b->stillSteps >= 2 && b->stillDt == timeStep) {
-                // Its interpolation pose is its pose already; the solver may have rewritten
-                // the velocity (a zero's sign), so all of it is set as the save would.
-                body->setLinearVelocity(b->stillLinear);
-                body->setAngularVelocity(b->stillAngular);
-                body->setInterpolationLinearVelocity(b->stillLinear);
-                body->setInterpolationAngularVelocity(b->stillAngular);
-                continue;
-            }
-            if (b && b->turnDt == timeStep &&
-                SameBasis(body->getInterpolationWorldTransform().getBasis(), b->turnFrom) &&
-                SameBasis(body->getWorldTransform().getBasis(), b->turnTo)) {
-                SaveKnownTurn(*body, *b, timeStep);
-                continue;
-            }
-            const btMatrix3x3 from = body->getInterpolationWorldTransform().getBasis();
-            body->saveKinematicState(timeStep);
-            if (!b) continue;
-            b->stillLinear = body->getLinearVelocity();
-            b->stillAngular = body->getAngularVelocity();
-            b->stillDt = timeStep;
-            b->turnFrom = from;
-            b->turnTo = body->getWorldTransform().getBasis();
-            b->turnAngular = b->stillAngular;
-            b->turnDt = timeStep;
+            // A body left in place keeps the last save open: it moves from that pose.
+            CloseSave(*body);
+            body->setUserIndex(kOpenSave);
         }
     }
 
-private:
-    static bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
-        return std::memcmp(&a, &b, sizeof(btMatrix3x3)) == 0;
+    void solveConstraints(btContactSolverInfo& info) override {
+        // The solver reads the velocity of every body of a manifold or a constraint.
+        btDispatcher& dispatcher = *getDispatcher();
+        for (int i = 0; i < dispatcher.getNumManifolds(); i++) {
+            const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+            MakeSaveOf(m.getBody0());
+            MakeSaveOf(m.getBody1());
+        }
+        for (int i = 0; i < m_constraints.size(); i++) {
+            MakeSave(m_constraints[i]->getRigidBodyA());
+            MakeSave(m_constraints[i]->getRigidBodyB());
+        }
+        btDiscreteDynamicsWorld::solveConstraints(info);
     }
 
-    // btRigidBody::saveKinematicState for a body turning between the very bases of its last
-    // full save: Bullet's turn (its axis-angle work) depends on those bases and the step's length
-    // alone, so it is the one worked out then; the motion is worked out as Bullet does it.
-    static void SaveKnownTurn(btRigidBody& body, BodyProxy& b, btScalar timeStep) {
-        const btVector3 linear = (body.getWorldTransform().getOrigin() -
-                                  body.getInterpolationWorldTransform().getOrigin()) /
-                                 timeStep;
-        body.setLinearVelocity(linear);
-        body.setAngularVelocity(b.turnAngular);
-        body.setInterpolationLinearVelocity(linear);
-        body.setInterpolationAngularVelocity(b.turnAngular);
-        body.setInterpolationWorldTransform(body.getWorldTransform());
-        b.stillLinear = linear;
-        b.stillAngular = b.turnAngular;
-        b.stillDt = timeStep;
+private:
+    void MakeSaveOf(const btCollisionObject* obj) const {
+        if (obj->getUserIndex() != kOpenSave) return;
+        MakeSave(*btRigidBody::upcast(const_cast<btCollisionObject*>(obj)));
     }
+
+    btScalar openDt_ = 0;  // the step length of the open saves
 };
+
+StillAwareWorld& Still(btDiscreteDynamicsWorld& world) {
+    return static_cast<StillAwareWorld&>(world);
+}
 
 }  // namespace
 
@@ -237,6 +242,7 @@ void SolverWorld::MoveStatic(ColliderProxy& p) {
 }
 
 void SolverWorld::RemoveBody(BodyProxy& b) {
+    if (b.body) Still(*world_).MakeSave(*b.body);
     if (b.inSolver) world_->removeRigidBody(b.body.get());
     b.inSolver = false;
     b.dirty = true;
@@ -295,6 +301,7 @@ void SolverWorld::ApplySettings(BodyProxy& b) {
 }
 
 void SolverWorld::Rebuild(BodyProxy& b) {
+    if (b.body) Still(*world_).MakeSave(*b.body);
     if (b.inSolver) world_->removeRigidBody(b.body.get());
     b.inSolver = false;
     if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(kPlaceholderRadius);
@@ -374,6 +381,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
     const btTransform pose = Compose(objectPose, b.shapeOffset, b.poseBasis);
     btRigidBody& body = *b.body;
     if (b.kinematic) {
+        StillAwareWorld::CloseSave(body);
         body.setWorldTransform(pose);  // Bullet derives its velocity from the last pose
         return;
     }
@@ -390,7 +398,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
 }
 
 void SolverWorld::Step(float dt) {
-    static_cast<StillAwareWorld&>(*world_).stillBodies = stillBodies_;
+    Still(*world_).stillBodies = stillBodies_;
     stillBodies_ = 0;
     world_->stepSimulation(dt, 0, dt);
 }
@@ -415,6 +423,7 @@ void SolverWorld::Finish(BodyProxy& b) {
 
 void SolverWorld::Teleport(BodyProxy& b) {
     if (!b.body) return;
+    Still(*world_).MakeSave(*b.body);
     const btTransform pose = BodyPose(*b.rigidbody) * b.shapeOffset;
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);
