@@ -12,10 +12,6 @@ ContactEvent Event(ContactEventType type, uint32_t receiver, uint32_t other, con
     return ContactEvent{type, receiver, other, point, normal};
 }
 
-// Up to this many pairs a step are put in order in place; std::stable_sort's temporary buffer
-// costs more than the sort there.
-constexpr size_t kInPlaceSort = 64;
-
 uint64_t Key(uint32_t a, uint32_t b) {
     return uint64_t{a} << 32 | b;
 }
@@ -47,21 +43,11 @@ void ContactTracker::End(const Contact& c, std::vector<ContactEvent>& events) {
 }
 
 void ContactTracker::SortKeys() {
-    // A stable sort by key: insertion for a step's usual few pairs, both giving the same order.
-    std::vector<SortKey>& keys = sortKeys_;
-    if (keys.size() > kInPlaceSort) {
-        std::stable_sort(keys.begin(), keys.end(),
-                         [](const SortKey& x, const SortKey& y) { return x.key < y.key; });
-        return;
-    }
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (!(keys[i].key < keys[i - 1].key)) continue;
-        const SortKey k = keys[i];
-        size_t j = i;
-        for (; j > 0 && k.key < keys[j - 1].key; --j)
-            keys[j] = keys[j - 1];
-        keys[j] = k;
-    }
+    // By key, then by place in the list: the order a stable sort by key gives, without its
+    // temporary buffer (each place is there once, so any sort gives this one order).
+    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& x, const SortKey& y) {
+        return x.key < y.key || (x.key == y.key && x.index < y.index);
+    });
 }
 
 const std::vector<uint32_t>& ContactTracker::Order(const std::vector<TouchingPair>& touching) {
