@@ -333,13 +333,19 @@ void SolverWorld::Rebuild(BodyProxy& b) {
     b.dirty = false;
 }
 
-void SolverWorld::UpdateShapePoses(BodyProxy& b, const btTransform& objectPose) {
-    const btTransform toObject = objectPose.inverse();
+// In line in Prepare for a lone solid, every moving body's case.
+[[gnu::always_inline]] inline void SolverWorld::UpdateShapePoses(BodyProxy& b,
+                                                                 const btTransform& objectPose) {
     if (b.solids.size() == 1) {
-        b.shapeOffset = Compose(toObject, ColliderPose(*b.solids[0]), b.offsetBasis);
+        b.shapeOffset = Compose(objectPose.inverse(), ColliderPose(*b.solids[0]), b.offsetBasis);
         return;
     }
+    UpdateChildPoses(b, objectPose);
+}
+
+void SolverWorld::UpdateChildPoses(BodyProxy& b, const btTransform& objectPose) {
     if (!b.compound) return;
+    const btTransform toObject = objectPose.inverse();
     bool changed = false;
     for (size_t i = 0; i < b.solids.size(); ++i) {
         const int index = static_cast<int>(i);
