@@ -1,7 +1,10 @@
 #include "platform/physics/SolverWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/Rigidbody.h"
@@ -118,41 +121,99 @@ public:
         body.setInterpolationWorldTransform(body.getWorldTransform());
     }
 
+    void addCollisionObject(btCollisionObject* obj, int group, int mask) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addCollisionObject(obj, group, mask);
+    }
+    void removeCollisionObject(btCollisionObject* obj) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::removeCollisionObject(obj);
+    }
+    void addRigidBody(btRigidBody* body) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+
 protected:
     // Bullet's loop, but a kinematic body left where it stood since the last step would get the
     // very bounds it has: it gets the broadphase's bookkeeping of an update without the bounds
     // worked out again, which leaves the broadphase as the full update would (and so its pair
-    // order and the solver's results).
+    // order and the solver's results). Static solids sleep, and Bullet's loop passes them by.
     void updateAabbs() override {
-        if (stillBodies == 0) {
+        if (m_forceUpdateAllAabbs) {
             btDiscreteDynamicsWorld::updateAabbs();
             return;
         }
         auto& broadphase = *static_cast<btDbvtBroadphase*>(m_broadphasePairCache);
-        for (int i = 0; i < m_collisionObjects.size(); i++) {
-            btCollisionObject* obj = m_collisionObjects[i];
-            if (!m_forceUpdateAllAabbs && !obj->isActive()) continue;
-            const btRigidBody* body = btRigidBody::upcast(obj);
-            const auto* b = body ? static_cast<const BodyProxy*>(body->getUserPointer()) : nullptr;
-            if (b && b->kinematic && b->stillSteps > 0 &&
-                MarkUnmoved(broadphase, obj->getBroadphaseHandle()))
+        for (btRigidBody* body : Bodies()) {
+            if (!body->isActive()) continue;
+            const auto* b = static_cast<const BodyProxy*>(body->getUserPointer());
+            if (stillBodies > 0 && b && b->kinematic && b->stillSteps > 0 &&
+                MarkUnmoved(broadphase, body->getBroadphaseHandle()))
                 continue;
-            updateSingleAabb(obj);
+            updateSingleAabb(body);
         }
     }
 
     void saveKinematicState(btScalar timeStep) override {
         if (timeStep == btScalar(0)) return;  // Bullet's save does nothing then
         openDt_ = timeStep;
-        // Bullet's own loop, over every object, since a kinematic body is also flagged static.
-        for (int i = 0; i < m_collisionObjects.size(); i++) {
-            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-            if (!body || body->getActivationState() == ISLAND_SLEEPING ||
-                !body->isKinematicObject())
+        for (btRigidBody* body : Bodies()) {
+            if (body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject())
                 continue;
             // A body left in place keeps the last save open: it moves from that pose.
             CloseSave(*body);
             body->setUserIndex(kOpenSave);
+        }
+    }
+
+    // Bullet's island passes, over the bodies only: they leave every static solid as the first
+    // pass after it was added left it (no island, companion -2, hit fraction 1), and nothing
+    // else touches those. The step after the objects changed runs Bullet's own passes.
+    void calculateSimulationIslands() override {
+        if (islandsAll_) {
+            islandsAll_ = false;
+            btDiscreteDynamicsWorld::calculateSimulationIslands();
+            return;
+        }
+        btSimulationIslandManager& islands = *getSimulationIslandManager();
+        const std::vector<btRigidBody*>& bodies = Bodies();
+        int count = 0;
+        for (btRigidBody* body : bodies) {
+            if (!body->isStaticOrKinematicObject()) body->setIslandTag(count++);
+            body->setCompanionId(-1);
+            body->setHitFraction(btScalar(1));
+        }
+        islands.initUnionFind(count);
+        islands.findUnions(getDispatcher(), this);
+        btUnionFind& unions = islands.getUnionFind();
+        for (int i = 0; i < m_predictiveManifolds.size(); i++) {
+            const btPersistentManifold& m = *m_predictiveManifolds[i];
+            Unite(unions, m.getBody0(), m.getBody1());
+        }
+        for (int i = 0; i < m_constraints.size(); i++) {
+            const btTypedConstraint& c = *m_constraints[i];
+            if (c.isEnabled()) Unite(unions, &c.getRigidBodyA(), &c.getRigidBodyB());
+        }
+        int index = 0;
+        for (btRigidBody* body : bodies) {
+            if (body->isStaticOrKinematicObject()) {
+                body->setIslandTag(-1);
+                body->setCompanionId(-2);
+                continue;
+            }
+            body->setIslandTag(unions.find(index));
+            unions.getElement(index).m_sz = body->getWorldArrayIndex();
+            body->setCompanionId(-1);
+            index++;
         }
     }
 
@@ -172,12 +233,32 @@ protected:
     }
 
 private:
+    // The rigid bodies among the objects, in the objects' order.
+    const std::vector<btRigidBody*>& Bodies() {
+        if (!objectsChanged_) return bodies_;
+        objectsChanged_ = false;
+        islandsAll_ = true;
+        bodies_.clear();
+        for (int i = 0; i < m_collisionObjects.size(); i++)
+            if (btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]))
+                bodies_.push_back(body);
+        return bodies_;
+    }
+
+    static void Unite(btUnionFind& unions, const btCollisionObject* a, const btCollisionObject* b) {
+        if (a && !a->isStaticOrKinematicObject() && b && !b->isStaticOrKinematicObject())
+            unions.unite(a->getIslandTag(), b->getIslandTag());
+    }
+
     void MakeSaveOf(const btCollisionObject* obj) const {
         if (obj->getUserIndex() != kOpenSave) return;
         MakeSave(*btRigidBody::upcast(const_cast<btCollisionObject*>(obj)));
     }
 
     btScalar openDt_ = 0;  // the step length of the open saves
+    std::vector<btRigidBody*> bodies_;
+    bool objectsChanged_ = true;  // objects were added or taken out since `bodies_` was made
+    bool islandsAll_ = true;      // the next island pass is Bullet's own
 };
 
 StillAwareWorld& Still(btDiscreteDynamicsWorld& world) {
