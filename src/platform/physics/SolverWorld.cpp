@@ -89,6 +89,30 @@ bool MarkUnmoved(btDbvtBroadphase& broadphase, btBroadphaseProxy* handle) {
     return true;
 }
 
+// btCollisionWorld::updateSingleAabb for a body flagged static (a kinematic one: no sweep, no
+// size check), with btDbvtBroadphase::setAabb's own steps for bounds that its tree volume still
+// holds (the tree is left as it is): those of MarkUnmoved, and the new bounds kept. Others go
+// to setAabb itself.
+void UpdateStaticFlaggedAabb(btDbvtBroadphase& broadphase, btCollisionObject& obj,
+                             btDispatcher* dispatcher) {
+    btVector3 minAabb;
+    btVector3 maxAabb;
+    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), minAabb, maxAabb);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    minAabb -= threshold;
+    maxAabb += threshold;
+    auto* proxy = static_cast<btDbvtProxy*>(obj.getBroadphaseHandle());
+    if (proxy->stage != btDbvtBroadphase::STAGECOUNT &&
+        proxy->leaf->volume.Contain(btDbvtVolume::FromMM(minAabb, maxAabb))) {
+        MarkUnmoved(broadphase, proxy);
+        proxy->m_aabbMin = minAabb;
+        proxy->m_aabbMax = maxAabb;
+        return;
+    }
+    broadphase.setAabb(proxy, minAabb, maxAabb, dispatcher);
+}
+
 // Marks a kinematic body whose save of the last step is still open (Bullet's user index, which
 // nothing else uses on the solver's bodies; -1 is Bullet's own default).
 constexpr int kOpenSave = 1;
@@ -156,9 +180,13 @@ protected:
         for (btRigidBody* body : Bodies()) {
             if (!body->isActive()) continue;
             const auto* b = static_cast<const BodyProxy*>(body->getUserPointer());
-            if (stillBodies > 0 && b && b->kinematic && b->stillSteps > 0 &&
-                MarkUnmoved(broadphase, body->getBroadphaseHandle()))
+            if (b && b->kinematic && body->isStaticObject()) {
+                if (stillBodies > 0 && b->stillSteps > 0 &&
+                    MarkUnmoved(broadphase, body->getBroadphaseHandle()))
+                    continue;
+                UpdateStaticFlaggedAabb(broadphase, *body, m_dispatcher1);
                 continue;
+            }
             updateSingleAabb(body);
         }
     }
