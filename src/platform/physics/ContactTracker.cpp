@@ -78,6 +78,7 @@ void ContactTracker::Update(const std::vector<TouchingPair>& touching,
     events.insert(events.end(), pendingExits_.begin(), pendingExits_.end());
     pendingExits_.clear();
 
+    if (ContinueAll(touching, order, events)) return;
     // While every pair so far is held as it was, the next contacts are a prefix of the current
     // ones; they are copied out only once they differ.
     const Contact* const current = current_.data();
@@ -114,6 +115,23 @@ void ContactTracker::Update(const std::vector<TouchingPair>& touching,
         current_.swap(next_);
     else
         current_.resize(order.size());
+}
+
+bool ContactTracker::ContinueAll(const std::vector<TouchingPair>& touching,
+                                 const std::vector<uint32_t>& order,
+                                 std::vector<ContactEvent>& events) {
+    // Every pair held, of the same kind, and nothing else: the step only continues contacts.
+    const size_t n = order.size();
+    if (n != current_.size()) return false;
+    const Contact* const current = current_.data();
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t index = order[k];
+        if (current[k].key != lastKeys_[index] || current[k].kind != touching[index].kind)
+            return false;
+    }
+    for (size_t k = 0; k < n; ++k)
+        Continue(touching[order[k]], events);
+    return true;
 }
 
 void ContactTracker::RemoveCollider(uint32_t id) {
