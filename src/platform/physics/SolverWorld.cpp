@@ -128,7 +128,8 @@ class StillAwareWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    /// Kinematic bodies of this step left where they stood (none: Bullet's own loop does).
+    /// Kinematic bodies of this step left where they stood (none: every body's bounds are
+    /// worked out).
     int stillBodies = 0;
 
     /// Makes the body's open save, if any, as Bullet made it (velocity included).
