@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/BulletShapes.h"
+#include "platform/physics/QueryWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
 
@@ -91,13 +92,13 @@ bool MarkUnmoved(btDbvtBroadphase& broadphase, btBroadphaseProxy* handle) {
 
 // btCollisionWorld::updateSingleAabb for a body flagged static (a kinematic one: no sweep, no
 // size check), with btDbvtBroadphase::setAabb's own steps for bounds that its tree volume still
-// holds (the tree is left as it is): those of MarkUnmoved, and the new bounds kept. Others go
-// to setAabb itself.
+// holds (the tree is left as it is): those of MarkUnmoved, and the new bounds kept. Others take
+// setAabb's whole way, its pair search walked as the query world walks it.
 void UpdateStaticFlaggedAabb(btDbvtBroadphase& broadphase, btCollisionObject& obj,
-                             btDispatcher* dispatcher) {
+                             btDispatcher* dispatcher, std::vector<const btDbvtNode*>& stackRoom) {
     btVector3 minAabb;
     btVector3 maxAabb;
-    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), minAabb, maxAabb);
+    ShapeBounds(*obj.getCollisionShape(), obj.getWorldTransform(), minAabb, maxAabb);
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                               gContactBreakingThreshold);
     minAabb -= threshold;
@@ -110,7 +111,7 @@ void UpdateStaticFlaggedAabb(btDbvtBroadphase& broadphase, btCollisionObject& ob
         proxy->m_aabbMax = maxAabb;
         return;
     }
-    broadphase.setAabb(proxy, minAabb, maxAabb, dispatcher);
+    SetBroadphaseBounds(broadphase, proxy, minAabb, maxAabb, dispatcher, stackRoom);
 }
 
 // Marks a kinematic body whose save of the last step is still open (Bullet's user index, which
@@ -185,7 +186,7 @@ protected:
                 if (stillBodies > 0 && b->stillSteps > 0 &&
                     MarkUnmoved(broadphase, body->getBroadphaseHandle()))
                     continue;
-                UpdateStaticFlaggedAabb(broadphase, *body, m_dispatcher1);
+                UpdateStaticFlaggedAabb(broadphase, *body, m_dispatcher1, stackRoom_);
                 continue;
             }
             updateSingleAabb(body);
@@ -286,6 +287,7 @@ private:
 
     btScalar openDt_ = 0;  // the step length of the open saves
     std::vector<btRigidBody*> bodies_;
+    std::vector<const btDbvtNode*> stackRoom_;  // the broadphase walk's stack
     bool objectsChanged_ = true;  // objects were added or taken out since `bodies_` was made
     bool islandsAll_ = true;      // the next island pass is Bullet's own
 };
