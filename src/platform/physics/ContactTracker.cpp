@@ -12,10 +12,6 @@ ContactEvent Event(ContactEventType type, uint32_t receiver, uint32_t other, con
     return ContactEvent{type, receiver, other, point, normal};
 }
 
-// Up to this many pairs a step are put in order in place; std::stable_sort's temporary buffer
-// costs more than the sort there.
-constexpr size_t kInPlaceSort = 64;
-
 uint64_t Key(uint32_t a, uint32_t b) {
     return uint64_t{a} << 32 | b;
 }
@@ -47,21 +43,11 @@ void ContactTracker::End(const Contact& c, std::vector<ContactEvent>& events) {
 }
 
 void ContactTracker::SortKeys() {
-    // A stable sort by key: insertion for a step's usual few pairs, both giving the same order.
-    std::vector<SortKey>& keys = sortKeys_;
-    if (keys.size() > kInPlaceSort) {
-        std::stable_sort(keys.begin(), keys.end(),
-                         [](const SortKey& x, const SortKey& y) { return x.key < y.key; });
-        return;
-    }
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (!(keys[i].key < keys[i - 1].key)) continue;
-        const SortKey k = keys[i];
-        size_t j = i;
-        for (; j > 0 && k.key < keys[j - 1].key; --j)
-            keys[j] = keys[j - 1];
-        keys[j] = k;
-    }
+    // By key, then by place in the list: the order a stable sort by key gives, without its
+    // temporary buffer (each place is there once, so any sort gives this one order).
+    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& x, const SortKey& y) {
+        return x.key < y.key || (x.key == y.key && x.index < y.index);
+    });
 }
 
 const std::vector<uint32_t>& ContactTracker::Order(const std::vector<TouchingPair>& touching) {
@@ -92,6 +78,7 @@ void ContactTracker::Update(const std::vector<TouchingPair>& touching,
     events.insert(events.end(), pendingExits_.begin(), pendingExits_.end());
     pendingExits_.clear();
 
+    if (ContinueAll(touching, order, events)) return;
     // While every pair so far is held as it was, the next contacts are a prefix of the current
     // ones; they are copied out only once they differ.
     const Contact* const current = current_.data();
@@ -128,6 +115,23 @@ void ContactTracker::Update(const std::vector<TouchingPair>& touching,
         current_.swap(next_);
     else
         current_.resize(order.size());
+}
+
+bool ContactTracker::ContinueAll(const std::vector<TouchingPair>& touching,
+                                 const std::vector<uint32_t>& order,
+                                 std::vector<ContactEvent>& events) {
+    // Every pair held, of the same kind, and nothing else: the step only continues contacts.
+    const size_t n = order.size();
+    if (n != current_.size()) return false;
+    const Contact* const current = current_.data();
+    for (size_t k = 0; k < n; ++k) {
+        const uint32_t index = order[k];
+        if (current[k].key != lastKeys_[index] || current[k].kind != touching[index].kind)
+            return false;
+    }
+    for (size_t k = 0; k < n; ++k)
+        Continue(touching[order[k]], events);
+    return true;
 }
 
 void ContactTracker::RemoveCollider(uint32_t id) {

@@ -74,6 +74,10 @@ private:
     static void End(const Contact& c, std::vector<ContactEvent>& events);
     /// Indices of `touching` in (a, b) order, the first report of each pair only.
     const std::vector<uint32_t>& Order(const std::vector<TouchingPair>& touching);
+    /// The step's events when it holds the very contacts of the last one; false (and nothing
+    /// done) otherwise.
+    bool ContinueAll(const std::vector<TouchingPair>& touching, const std::vector<uint32_t>& order,
+                     std::vector<ContactEvent>& events);
     /// Stable sort of `sortKeys_` by key.
     void SortKeys();
 

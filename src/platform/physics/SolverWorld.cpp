@@ -1,10 +1,13 @@
 #include "platform/physics/SolverWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include <algorithm>
-#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "platform/physics/BulletShapes.h"
+#include "platform/physics/QueryWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Transform.h"
 
@@ -87,97 +90,211 @@ bool MarkUnmoved(btDbvtBroadphase& broadphase, btBroadphaseProxy* handle) {
     return true;
 }
 
-// Bullet works out every kinematic body's velocity from its last and its new pose at each step.
-// A body that stood still for a whole step would get the very velocity it got then (the same
-// poses in, the same bits out), so that velocity is put back instead of worked out again.
+// btCollisionWorld::updateSingleAabb for a body flagged static (a kinematic one: no sweep, no
+// size check), with btDbvtBroadphase::setAabb's own steps for bounds that its tree volume still
+// holds (the tree is left as it is): those of MarkUnmoved, and the new bounds kept. Others take
+// setAabb's whole way, its pair search walked as the query world walks it.
+void UpdateStaticFlaggedAabb(btDbvtBroadphase& broadphase, btCollisionObject& obj,
+                             btDispatcher* dispatcher, std::vector<const btDbvtNode*>& stackRoom) {
+    btVector3 minAabb;
+    btVector3 maxAabb;
+    ShapeBounds(*obj.getCollisionShape(), obj.getWorldTransform(), minAabb, maxAabb);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    minAabb -= threshold;
+    maxAabb += threshold;
+    auto* proxy = static_cast<btDbvtProxy*>(obj.getBroadphaseHandle());
+    if (proxy->stage != btDbvtBroadphase::STAGECOUNT &&
+        proxy->leaf->volume.Contain(btDbvtVolume::FromMM(minAabb, maxAabb))) {
+        MarkUnmoved(broadphase, proxy);
+        proxy->m_aabbMin = minAabb;
+        proxy->m_aabbMax = maxAabb;
+        return;
+    }
+    SetBroadphaseBounds(broadphase, proxy, minAabb, maxAabb, dispatcher, stackRoom);
+}
+
+// Marks a kinematic body whose save of the last step is still open (Bullet's user index, which
+// nothing else uses on the solver's bodies; -1 is Bullet's own default).
+constexpr int kOpenSave = 1;
+constexpr int kNoSave = -1;
+
+// Bullet works out every kinematic body's velocity from its last and its new pose at each step,
+// and only the solver reads it, for the bodies it meets in a contact manifold (or a constraint):
+// a kinematic body's velocity is worked out afresh at every step, so one the solver does not read
+// is never needed. The save is left open instead (the body keeps its last pose as the pose to
+// move from) and made when the solver would read it, or when the body is rebuilt, teleported or
+// taken out (a body turned dynamic keeps its turn); otherwise it is closed without the velocity.
 class StillAwareWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
-    /// Kinematic bodies of this step left where they stood (none: Bullet's own loop does).
+    /// Kinematic bodies of this step left where they stood (none: every body's bounds are
+    /// worked out).
     int stillBodies = 0;
+
+    /// Makes the body's open save, if any, as Bullet made it (velocity included).
+    void MakeSave(btRigidBody& body) const {
+        if (body.getUserIndex() != kOpenSave) return;
+        body.setUserIndex(kNoSave);
+        body.saveKinematicState(openDt_);
+    }
+
+    /// Closes the body's open save, if any, without its velocity: nothing will read that one.
+    static void CloseSave(btRigidBody& body) {
+        if (body.getUserIndex() != kOpenSave) return;
+        body.setUserIndex(kNoSave);
+        body.setInterpolationWorldTransform(body.getWorldTransform());
+    }
+
+    void addCollisionObject(btCollisionObject* obj, int group, int mask) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addCollisionObject(obj, group, mask);
+    }
+    void removeCollisionObject(btCollisionObject* obj) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::removeCollisionObject(obj);
+    }
+    void addRigidBody(btRigidBody* body) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
 
 protected:
     // Bullet's loop, but a kinematic body left where it stood since the last step would get the
     // very bounds it has: it gets the broadphase's bookkeeping of an update without the bounds
     // worked out again, which leaves the broadphase as the full update would (and so its pair
-    // order and the solver's results).
+    // order and the solver's results). Static solids sleep, and Bullet's loop passes them by.
     void updateAabbs() override {
-        if (stillBodies == 0) {
+        if (m_forceUpdateAllAabbs) {
             btDiscreteDynamicsWorld::updateAabbs();
             return;
         }
         auto& broadphase = *static_cast<btDbvtBroadphase*>(m_broadphasePairCache);
-        for (int i = 0; i < m_collisionObjects.size(); i++) {
-            btCollisionObject* obj = m_collisionObjects[i];
-            if (!m_forceUpdateAllAabbs && !obj->isActive()) continue;
-            const btRigidBody* body = btRigidBody::upcast(obj);
-            const auto* b = body ? static_cast<const BodyProxy*>(body->getUserPointer()) : nullptr;
-            if (b && b->kinematic && b->stillSteps > 0 &&
-                MarkUnmoved(broadphase, obj->getBroadphaseHandle()))
+        for (btRigidBody* body : Bodies()) {
+            if (!body->isActive()) continue;
+            const auto* b = static_cast<const BodyProxy*>(body->getUserPointer());
+            if (b && b->kinematic && body->isStaticObject()) {
+                if (stillBodies > 0 && b->stillSteps > 0 &&
+                    MarkUnmoved(broadphase, body->getBroadphaseHandle()))
+                    continue;
+                UpdateStaticFlaggedAabb(broadphase, *body, m_dispatcher1, stackRoom_);
                 continue;
-            updateSingleAabb(obj);
+            }
+            updateSingleAabb(body);
         }
     }
 
     void saveKinematicState(btScalar timeStep) override {
-        // Bullet's own loop, over every object, since a kinematic body is also flagged static.
-        for (int i = 0; i < m_collisionObjects.size(); i++) {
-            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-            if (!body || body->getActivationState() == ISLAND_SLEEPING ||
-                !body->isKinematicObject())
+        if (timeStep == btScalar(0)) return;  // Bullet's save does nothing then
+        openDt_ = timeStep;
+        for (btRigidBody* body : Bodies()) {
+            if (body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject())
                 continue;
-            auto* b = static_cast<BodyProxy*>(body->getUserPointer());
-            if (b && b->stillSteps >= 2 && b->stillDt == timeStep) {
-                // Its interpolation pose is its pose already; the solver may have rewritten
-                // the velocity (a zero's sign), so all of it is set as the save would.
-                body->setLinearVelocity(b->stillLinear);
-                body->setAngularVelocity(b->stillAngular);
-                body->setInterpolationLinearVelocity(b->stillLinear);
-                body->setInterpolationAngularVelocity(b->stillAngular);
-                continue;
-            }
-            if (b && b->turnDt == timeStep &&
-                SameBasis(body->getInterpolationWorldTransform().getBasis(), b->turnFrom) &&
-                SameBasis(body->getWorldTransform().getBasis(), b->turnTo)) {
-                SaveKnownTurn(*body, *b, timeStep);
-                continue;
-            }
-            const btMatrix3x3 from = body->getInterpolationWorldTransform().getBasis();
-            body->saveKinematicState(timeStep);
-            if (!b) continue;
-            b->stillLinear = body->getLinearVelocity();
-            b->stillAngular = body->getAngularVelocity();
-            b->stillDt = timeStep;
-            b->turnFrom = from;
-            b->turnTo = body->getWorldTransform().getBasis();
-            b->turnAngular = b->stillAngular;
-            b->turnDt = timeStep;
+            // A body left in place keeps the last save open: it moves from that pose.
+            CloseSave(*body);
+            body->setUserIndex(kOpenSave);
         }
     }
 
-private:
-    static bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
-        return std::memcmp(&a, &b, sizeof(btMatrix3x3)) == 0;
+    // Bullet's island passes, over the bodies only: they leave every static solid as the first
+    // pass after it was added left it (no island, companion -2, hit fraction 1), and nothing
+    // else touches those. The step after the objects changed runs Bullet's own passes.
+    void calculateSimulationIslands() override {
+        if (islandsAll_) {
+            islandsAll_ = false;
+            btDiscreteDynamicsWorld::calculateSimulationIslands();
+            return;
+        }
+        btSimulationIslandManager& islands = *getSimulationIslandManager();
+        const std::vector<btRigidBody*>& bodies = Bodies();
+        int count = 0;
+        for (btRigidBody* body : bodies) {
+            if (!body->isStaticOrKinematicObject()) body->setIslandTag(count++);
+            body->setCompanionId(-1);
+            body->setHitFraction(btScalar(1));
+        }
+        islands.initUnionFind(count);
+        islands.findUnions(getDispatcher(), this);
+        btUnionFind& unions = islands.getUnionFind();
+        for (int i = 0; i < m_predictiveManifolds.size(); i++) {
+            const btPersistentManifold& m = *m_predictiveManifolds[i];
+            Unite(unions, m.getBody0(), m.getBody1());
+        }
+        for (int i = 0; i < m_constraints.size(); i++) {
+            const btTypedConstraint& c = *m_constraints[i];
+            if (c.isEnabled()) Unite(unions, &c.getRigidBodyA(), &c.getRigidBodyB());
+        }
+        int index = 0;
+        for (btRigidBody* body : bodies) {
+            if (body->isStaticOrKinematicObject()) {
+                body->setIslandTag(-1);
+                body->setCompanionId(-2);
+                continue;
+            }
+            body->setIslandTag(unions.find(index));
+            unions.getElement(index).m_sz = body->getWorldArrayIndex();
+            body->setCompanionId(-1);
+            index++;
+        }
     }
 
-    // btRigidBody::saveKinematicState for a body turning between the very bases of its last
-    // full save: Bullet's turn (its axis-angle work) depends on those bases and the step's length
-    // alone, so it is the one worked out then; the motion is worked out as Bullet does it.
-    static void SaveKnownTurn(btRigidBody& body, BodyProxy& b, btScalar timeStep) {
-        const btVector3 linear = (body.getWorldTransform().getOrigin() -
-                                  body.getInterpolationWorldTransform().getOrigin()) /
-                                 timeStep;
-        body.setLinearVelocity(linear);
-        body.setAngularVelocity(b.turnAngular);
-        body.setInterpolationLinearVelocity(linear);
-        body.setInterpolationAngularVelocity(b.turnAngular);
-        body.setInterpolationWorldTransform(body.getWorldTransform());
-        b.stillLinear = linear;
-        b.stillAngular = b.turnAngular;
-        b.stillDt = timeStep;
+    void solveConstraints(btContactSolverInfo& info) override {
+        // The solver reads the velocity of every body of a manifold or a constraint.
+        btDispatcher& dispatcher = *getDispatcher();
+        for (int i = 0; i < dispatcher.getNumManifolds(); i++) {
+            const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+            MakeSaveOf(m.getBody0());
+            MakeSaveOf(m.getBody1());
+        }
+        for (int i = 0; i < m_constraints.size(); i++) {
+            MakeSave(m_constraints[i]->getRigidBodyA());
+            MakeSave(m_constraints[i]->getRigidBodyB());
+        }
+        btDiscreteDynamicsWorld::solveConstraints(info);
     }
+
+private:
+    // The rigid bodies among the objects, in the objects' order.
+    const std::vector<btRigidBody*>& Bodies() {
+        if (!objectsChanged_) return bodies_;
+        objectsChanged_ = false;
+        islandsAll_ = true;
+        bodies_.clear();
+        for (int i = 0; i < m_collisionObjects.size(); i++)
+            if (btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]))
+                bodies_.push_back(body);
+        return bodies_;
+    }
+
+    static void Unite(btUnionFind& unions, const btCollisionObject* a, const btCollisionObject* b) {
+        if (a && !a->isStaticOrKinematicObject() && b && !b->isStaticOrKinematicObject())
+            unions.unite(a->getIslandTag(), b->getIslandTag());
+    }
+
+    void MakeSaveOf(const btCollisionObject* obj) const {
+        if (obj->getUserIndex() != kOpenSave) return;
+        MakeSave(*btRigidBody::upcast(const_cast<btCollisionObject*>(obj)));
+    }
+
+    btScalar openDt_ = 0;  // the step length of the open saves
+    std::vector<btRigidBody*> bodies_;
+    std::vector<const btDbvtNode*> stackRoom_;  // the broadphase walk's stack
+    bool objectsChanged_ = true;  // objects were added or taken out since `bodies_` was made
+    bool islandsAll_ = true;      // the next island pass is Bullet's own
 };
+
+StillAwareWorld& Still(btDiscreteDynamicsWorld& world) {
+    return static_cast<StillAwareWorld&>(world);
+}
 
 }  // namespace
 
@@ -237,6 +354,7 @@ void SolverWorld::MoveStatic(ColliderProxy& p) {
 }
 
 void SolverWorld::RemoveBody(BodyProxy& b) {
+    if (b.body) Still(*world_).MakeSave(*b.body);
     if (b.inSolver) world_->removeRigidBody(b.body.get());
     b.inSolver = false;
     b.dirty = true;
@@ -295,6 +413,7 @@ void SolverWorld::ApplySettings(BodyProxy& b) {
 }
 
 void SolverWorld::Rebuild(BodyProxy& b) {
+    if (b.body) Still(*world_).MakeSave(*b.body);
     if (b.inSolver) world_->removeRigidBody(b.body.get());
     b.inSolver = false;
     if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(kPlaceholderRadius);
@@ -326,13 +445,19 @@ void SolverWorld::Rebuild(BodyProxy& b) {
     b.dirty = false;
 }
 
-void SolverWorld::UpdateShapePoses(BodyProxy& b, const btTransform& objectPose) {
-    const btTransform toObject = objectPose.inverse();
+// In line in Prepare for a lone solid, every moving body's case.
+[[gnu::always_inline]] inline void SolverWorld::UpdateShapePoses(BodyProxy& b,
+                                                                 const btTransform& objectPose) {
     if (b.solids.size() == 1) {
-        b.shapeOffset = Compose(toObject, ColliderPose(*b.solids[0]), b.offsetBasis);
+        b.shapeOffset = Compose(objectPose.inverse(), ColliderPose(*b.solids[0]), b.offsetBasis);
         return;
     }
+    UpdateChildPoses(b, objectPose);
+}
+
+void SolverWorld::UpdateChildPoses(BodyProxy& b, const btTransform& objectPose) {
     if (!b.compound) return;
+    const btTransform toObject = objectPose.inverse();
     bool changed = false;
     for (size_t i = 0; i < b.solids.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -374,6 +499,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
     const btTransform pose = Compose(objectPose, b.shapeOffset, b.poseBasis);
     btRigidBody& body = *b.body;
     if (b.kinematic) {
+        StillAwareWorld::CloseSave(body);
         body.setWorldTransform(pose);  // Bullet derives its velocity from the last pose
         return;
     }
@@ -390,7 +516,7 @@ void SolverWorld::Prepare(BodyProxy& b, float dt, uint64_t sweep) {
 }
 
 void SolverWorld::Step(float dt) {
-    static_cast<StillAwareWorld&>(*world_).stillBodies = stillBodies_;
+    Still(*world_).stillBodies = stillBodies_;
     stillBodies_ = 0;
     world_->stepSimulation(dt, 0, dt);
 }
@@ -415,6 +541,7 @@ void SolverWorld::Finish(BodyProxy& b) {
 
 void SolverWorld::Teleport(BodyProxy& b) {
     if (!b.body) return;
+    Still(*world_).MakeSave(*b.body);
     const btTransform pose = BodyPose(*b.rigidbody) * b.shapeOffset;
     b.body->setWorldTransform(pose);
     b.body->setInterpolationWorldTransform(pose);

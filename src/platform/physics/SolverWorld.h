@@ -43,6 +43,8 @@ private:
     void Rebuild(BodyProxy& b);
     void BuildShape(BodyProxy& b, const btTransform& objectPose);
     void UpdateShapePoses(BodyProxy& b, const btTransform& objectPose);
+    /// The compound's child poses, for a body of several solids.
+    [[gnu::noinline]] void UpdateChildPoses(BodyProxy& b, const btTransform& objectPose);
     void ApplySettings(BodyProxy& b);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
