@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/LineRenderer.h"
@@ -25,6 +30,23 @@ constexpr float kLongSegment = 1.0f;
 /// Most segments a chain is built with: anchors absurdly far apart (a stray transform) would
 /// otherwise ask for millions of points, or more than an int holds.
 constexpr float kMaxSegments = 4096.0f;
+
+#if defined(__SSE2__)
+// A point's three floats in the low lanes of a register (the fourth lane zero), read and
+// written without touching the next point. Each lane then takes the very operations the
+// vector maths makes per component, in the same order, so the results are bit for bit theirs.
+__m128 Load(const Vec3& v) {
+    double xy;
+    std::memcpy(&xy, &v.x, sizeof xy);
+    return _mm_movelh_ps(_mm_castpd_ps(_mm_set_sd(xy)), _mm_set_ss(v.z));
+}
+
+void Store(Vec3& v, __m128 lanes) {
+    const double xy = _mm_cvtsd_f64(_mm_castps_pd(lanes));
+    std::memcpy(&v.x, &xy, sizeof xy);
+    v.z = _mm_cvtss_f32(_mm_movehl_ps(lanes, lanes));
+}
+#endif
 
 /// Segments between `from` and `to`: the distance over the spacing, rounded up.
 int SegmentCount(const Vec3& from, const Vec3& to, float spacing) {
@@ -71,12 +93,35 @@ void ElasticRope::SimulateRopePhysics(float dt) {
     if (count == 0 || velocities.size() != count) return;
     std::vector<Vec3>& p = ropePositions;
     std::vector<Vec3>& v = velocities;
+#if defined(__SSE2__)
+    // The loop below, three components at a time.
+    if (count > 2) {
+        const __m128 k = _mm_set1_ps(elasticity);
+        const __m128 c = _mm_set1_ps(damping);
+        const __m128 h = _mm_set1_ps(dt);
+        __m128 before = Load(p[0]);
+        __m128 at = Load(p[1]);
+        for (size_t i = 1; i + 1 < count; ++i) {
+            const __m128 after = Load(p[i + 1]);
+            const __m128 force = _mm_add_ps(_mm_mul_ps(k, _mm_sub_ps(before, at)),
+                                            _mm_mul_ps(k, _mm_sub_ps(after, at)));
+            __m128 vel = Load(v[i]);
+            vel = _mm_add_ps(vel, _mm_mul_ps(_mm_sub_ps(force, _mm_mul_ps(c, vel)), h));
+            at = _mm_add_ps(at, _mm_mul_ps(vel, h));
+            Store(v[i], vel);
+            Store(p[i], at);
+            before = at;
+            at = after;
+        }
+    }
+#else
     for (size_t i = 1; i + 1 < count; ++i) {
         // p[i - 1] already holds this frame's value, p[i + 1] still last frame's.
         const Vec3 force = elasticity * (p[i - 1] - p[i]) + elasticity * (p[i + 1] - p[i]);
         v[i] += (force - damping * v[i]) * dt;
         p[i] += v[i] * dt;
     }
+#endif
     // With a single point both writes hit it; the end anchor's comes last.
     if (startPoint) p.front() = startPoint->transform().position();
     if (endPoint) p.back() = endPoint->transform().position();
