@@ -24,9 +24,6 @@ constexpr float kHoseSegmentLength = 0.92f;
 constexpr float kMinSegment = 0.00001f;
 /// How far a point that met geometry is put off the surface.
 constexpr float kPushOff = 0.1f;
-/// Segments longer than this get a box test of their own before their cast (shorter casts are
-/// about as cheap as the test).
-constexpr float kLongSegment = 1.0f;
 /// Most segments a chain is built with: anchors absurdly far apart (a stray transform) would
 /// otherwise ask for millions of points, or more than an int holds.
 constexpr float kMaxSegments = 4096.0f;
@@ -149,10 +146,10 @@ void ElasticRope::HandleCollisions() {
         const Vec3 d = ropePositions[i + 1] - ropePositions[i];
         const float length = glm::length(d);
         if (!(length > kMinSegment)) continue;  // no direction: nothing to cast
-        // A long segment is cast along the ray's path through the trees, which costs several
-        // times the box test: the same test on its own box first spares the cast in the open.
-        if (length > kLongSegment &&
-            !near_.AnyNearBox(glm::min(ropePositions[i], ropePositions[i + 1]),
+        // The box test against the gathered colliders is a fraction of a cast's cost, and most
+        // segments lie clear of all of them even when something is near the hose: with nothing
+        // near the segment's own box, its cast cannot hit.
+        if (!near_.AnyNearBox(glm::min(ropePositions[i], ropePositions[i + 1]),
                               glm::max(ropePositions[i], ropePositions[i + 1])))
             continue;
         RaycastHit hit;
