@@ -136,10 +136,24 @@ void ElasticRope::HandleCollisions() {
     // hit, and the casts are skipped.
     Vec3 lo = ropePositions[1];
     Vec3 hi = lo;
+#if defined(__SSE2__)
+    // glm's min(lo, p) is (p < lo ? p : lo) per component, minps(p, lo) the same for each lane
+    // (NaNs and zeros alike); so for max.
+    __m128 low = Load(lo);
+    __m128 high = low;
+    for (size_t i = 2; i < count; ++i) {
+        const __m128 at = Load(ropePositions[i]);
+        low = _mm_min_ps(at, low);
+        high = _mm_max_ps(at, high);
+    }
+    Store(lo, low);
+    Store(hi, high);
+#else
     for (size_t i = 2; i < count; ++i) {
         lo = glm::min(lo, ropePositions[i]);
         hi = glm::max(hi, ropePositions[i]);
     }
+#endif
     near_.Gather(*physics, lo, hi, collisionMask);
     if (near_.empty()) return;
     for (size_t i = 1; i + 1 < count; ++i) {
