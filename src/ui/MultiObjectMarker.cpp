@@ -51,7 +51,7 @@ Edge EdgeOf(Vec2 at, Vec2 size) {
 MultiObjectMarker::Frame MultiObjectMarker::TakeFrame() {
     if (!mainCamera) return {};
     return {ViewProjection::Of(*mainCamera, lens_.Of(*mainCamera)),
-            mainCamera->transform().position()};
+            mainCamera->transform().position(), CanvasMetrics::For(mainCamera->screenSize)};
 }
 
 void MultiObjectMarker::Update(float) {
@@ -65,10 +65,12 @@ void MultiObjectMarker::Update(float) {
             if (auto spot = Show(*frame, pair.targetObject, pair.marker))
                 shown.emplace_back(pair.marker, *spot);
         } else if (pair.marker) {
-            pair.marker->gameObject()->SetActive(false);
+            // Most targets are pooled cars off the road: their markers are hidden already.
+            GameObject* markerObject = pair.marker->gameObject();
+            if (markerObject->activeSelf()) markerObject->SetActive(false);
         }
     }
-    if (shown.size() > 1) Spread(shown);
+    if (shown.size() > 1) Spread(*frame, shown);
     for (const auto& [marker, spot] : shown)
         Aim(marker, spot);
 }
@@ -98,9 +100,10 @@ void MultiObjectMarker::Aim(RectTransform* marker, const Spot& spot) {
 // Each edge on its own: along the sides the markers keep the middle band of the height, along
 // the top and bottom the whole width. A marker keeps the edge it was placed on: spreading along
 // one edge never moves a marker onto a later one.
-void MultiObjectMarker::Spread(std::vector<std::pair<RectTransform*, Spot>>& shown) {
-    const Vec2 size = mainCamera->screenSize;
-    const CanvasMetrics m = CanvasMetrics::For(size);
+void MultiObjectMarker::Spread(const Frame& frame,
+                               std::vector<std::pair<RectTransform*, Spot>>& shown) {
+    const Vec2 size = frame.view.screenSize;
+    const CanvasMetrics& m = frame.canvas;
     int perEdge[4] = {0, 0, 0, 0};
     edges_.clear();
     for (const auto& entry : shown) {
@@ -148,7 +151,7 @@ std::optional<MultiObjectMarker::Spot> MultiObjectMarker::Show(const Frame& fram
     const Vec2 p = screen.z < 0.0f ? BehindToEdge(Vec2(screen), size) : Vec2(screen);
     const Vec2 at(std::clamp(p.x, 0.0f, size.x),
                   std::clamp(p.y, kLowest * size.y, kHighest * size.y));
-    marker->SetScreenPosition(at, CanvasMetrics::For(size));
+    marker->SetScreenPosition(at, frame.canvas);
     markerObject->transform().localPosition.z = screen.z;
 
     const Vec3 d = target - frame.cameraAt;
