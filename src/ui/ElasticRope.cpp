@@ -45,6 +45,20 @@ void Store(Vec3& v, __m128 lanes) {
 }
 #endif
 
+// glm's min(a, b) and max(a, b): (b < a ? b : a) and (a < b ? b : a) per component, which
+// minps(b, a) and maxps(b, a) give per lane, NaNs and zeros alike.
+void SegmentBox(const Vec3& a, const Vec3& b, Vec3& lo, Vec3& hi) {
+#if defined(__SSE2__)
+    const __m128 x = Load(a);
+    const __m128 y = Load(b);
+    Store(lo, _mm_min_ps(y, x));
+    Store(hi, _mm_max_ps(y, x));
+#else
+    lo = glm::min(a, b);
+    hi = glm::max(a, b);
+#endif
+}
+
 /// Segments between `from` and `to`: the distance over the spacing, rounded up.
 int SegmentCount(const Vec3& from, const Vec3& to, float spacing) {
     if (!(spacing > 0.0f)) return 0;
@@ -163,9 +177,9 @@ void ElasticRope::HandleCollisions() {
         // The box test against the gathered colliders is a fraction of a cast's cost, and most
         // segments lie clear of all of them even when something is near the hose: with nothing
         // near the segment's own box, its cast cannot hit.
-        if (!near_.AnyNearBox(glm::min(ropePositions[i], ropePositions[i + 1]),
-                              glm::max(ropePositions[i], ropePositions[i + 1])))
-            continue;
+        Vec3 boxLo, boxHi;
+        SegmentBox(ropePositions[i], ropePositions[i + 1], boxLo, boxHi);
+        if (!near_.AnyNearBox(boxLo, boxHi)) continue;
         RaycastHit hit;
         if (!near_.Raycast(ropePositions[i], d / length, length, hit)) continue;
         ropePositions[i] = hit.point + kPushOff * hit.normal;

@@ -61,6 +61,9 @@ TEST(ElasticRopeShortSegments, MeetWallsAsTheWorldsOwnCast) {
         {"along the face, just off it", {4.49f, -0.4f, 0.0f}, {4.49f, 0.4f, 0.0f}},
         {"clear of it", {3.0f, 0.0f, 0.0f}, {3.9f, 0.0f, 0.0f}},
         {"inside, leaving", {5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.9f}},
+        // Hit near the start, the far end off the wall's side: the box needs both ends.
+        {"cuts the face going up", {4.4f, 0.0f, 0.0f}, {4.6f, 0.7f, 0.0f}},
+        {"cuts the face going down", {4.4f, 0.0f, 0.0f}, {4.6f, -0.7f, 0.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
