@@ -50,8 +50,12 @@ Edge EdgeOf(Vec2 at, Vec2 size) {
 
 MultiObjectMarker::Frame MultiObjectMarker::TakeFrame() {
     if (!mainCamera) return {};
-    return {ViewProjection::Of(*mainCamera, lens_.Of(*mainCamera)),
-            mainCamera->transform().position(), CanvasMetrics::For(mainCamera->screenSize)};
+    // The camera's place is read once, for its view and for the markers' turns.
+    const Transform& t = mainCamera->transform();
+    const Vec3 at = t.position();
+    const ViewProjection view{Camera::ViewMatrixAt(at, t.rotation()), lens_.Of(*mainCamera),
+                              mainCamera->screenSize};
+    return {view, at, CanvasMetrics::For(mainCamera->screenSize)};
 }
 
 void MultiObjectMarker::Update(float) {
