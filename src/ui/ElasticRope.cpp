@@ -105,22 +105,25 @@ void ElasticRope::SimulateRopePhysics(float dt) {
     std::vector<Vec3>& p = ropePositions;
     std::vector<Vec3>& v = velocities;
 #if defined(__SSE2__)
-    // The loop below, three components at a time.
+    // The loop below, three components at a time. The points are reached through plain
+    // pointers: the byte-wise stores could otherwise be the vectors' own fields, read again.
     if (count > 2) {
+        Vec3* const points = p.data();
+        Vec3* const speeds = v.data();
         const __m128 k = _mm_set1_ps(elasticity);
         const __m128 c = _mm_set1_ps(damping);
         const __m128 h = _mm_set1_ps(dt);
-        __m128 before = Load(p[0]);
-        __m128 at = Load(p[1]);
+        __m128 before = Load(points[0]);
+        __m128 at = Load(points[1]);
         for (size_t i = 1; i + 1 < count; ++i) {
-            const __m128 after = Load(p[i + 1]);
+            const __m128 after = Load(points[i + 1]);
             const __m128 force = _mm_add_ps(_mm_mul_ps(k, _mm_sub_ps(before, at)),
                                             _mm_mul_ps(k, _mm_sub_ps(after, at)));
-            __m128 vel = Load(v[i]);
-            vel = _mm_add_ps(vel, _mm_mul_ps(_mm_sub_ps(force, _mm_mul_ps(c, vel)), h));
-            at = _mm_add_ps(at, _mm_mul_ps(vel, h));
-            Store(v[i], vel);
-            Store(p[i], at);
+            __m128 speed = Load(speeds[i]);
+            speed = _mm_add_ps(speed, _mm_mul_ps(_mm_sub_ps(force, _mm_mul_ps(c, speed)), h));
+            at = _mm_add_ps(at, _mm_mul_ps(speed, h));
+            Store(speeds[i], speed);
+            Store(points[i], at);
             before = at;
             at = after;
         }
