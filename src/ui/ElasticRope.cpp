@@ -174,15 +174,15 @@ void ElasticRope::HandleCollisions() {
     near_.Gather(*physics, lo, hi, collisionMask);
     if (near_.empty()) return;
     for (size_t i = 1; i + 1 < count; ++i) {
-        const Vec3 d = ropePositions[i + 1] - ropePositions[i];
-        const float length = glm::length(d);
-        if (!(length > kMinSegment)) continue;  // no direction: nothing to cast
         // The box test against the gathered colliders is a fraction of a cast's cost, and most
         // segments lie clear of all of them even when something is near the hose: with nothing
-        // near the segment's own box, its cast cannot hit.
+        // near the segment's own box, its cast cannot hit (nor is its length needed).
         Vec3 boxLo, boxHi;
         SegmentBox(ropePositions[i], ropePositions[i + 1], boxLo, boxHi);
         if (!near_.AnyNearBox(boxLo, boxHi)) continue;
+        const Vec3 d = ropePositions[i + 1] - ropePositions[i];
+        const float length = glm::length(d);
+        if (!(length > kMinSegment)) continue;  // no direction: nothing to cast
         RaycastHit hit;
         if (!near_.Raycast(ropePositions[i], d / length, length, hit)) continue;
         ropePositions[i] = hit.point + kPushOff * hit.normal;
