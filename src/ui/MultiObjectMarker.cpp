@@ -36,6 +36,12 @@ Vec2 BehindToEdge(Vec2 screen, Vec2 size) {
     return {p.x < size.x * 0.5f ? 0.0f : size.x, p.y};
 }
 
+// std::remainder(x, 360): an angle already within a half turn either way is its own remainder
+// (zeros keep their sign), and most tilts are; others (and NaN) take the library's way.
+float WrapDegrees(float x) {
+    return std::fabs(x) < 180.0f ? x : std::remainder(x, 360.0f);
+}
+
 enum class Edge { Left, Right, Bottom, Top };
 
 // The edge a placed marker lies on: the sides first, since a marker clamped into a corner
@@ -92,7 +98,7 @@ void MultiObjectMarker::Aim(RectTransform* marker, const Spot& spot) {
     const Vec2 d = spot.raw - spot.at;
     if (!spot.behind && glm::dot(d, d) > 1.0f) {
         const float out = spot.turn == 0.0f ? 180.0f : 0.0f;
-        tilt = std::remainder(glm::degrees(Atan2(d.y, d.x)) - out, 360.0f);
+        tilt = WrapDegrees(glm::degrees(Atan2(d.y, d.x)) - out);
         tilt = std::clamp(tilt, -kMostTilt, kMostTilt);
     }
     // +0 only: a tilt of -0 turns by its own bits.
