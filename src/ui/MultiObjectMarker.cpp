@@ -42,6 +42,15 @@ float WrapDegrees(float x) {
     return std::fabs(x) < 180.0f ? x : std::remainder(x, 360.0f);
 }
 
+// The marker's turn for a target in direction (x, y) from the camera: 0 below the turning
+// angle, else 180. With x or y above zero the angle is at least -90 degrees, above the turning
+// angle whatever the rounding: only the lower left quarter needs the angle itself.
+float TurnToward(float y, float x) {
+    if (x > 0.0f || y > 0.0f) return 180.0f;
+    const float angle = glm::degrees(Atan2(y, x));
+    return angle < MultiObjectMarker::kTurnBelow ? 0.0f : 180.0f;
+}
+
 enum class Edge { Left, Right, Bottom, Top };
 
 // The edge a placed marker lies on: the sides first, since a marker clamped into a corner
@@ -165,8 +174,7 @@ std::optional<MultiObjectMarker::Spot> MultiObjectMarker::Show(const Frame& fram
     markerObject->transform().localPosition.z = screen.z;
 
     const Vec3 d = target - frame.cameraAt;
-    const float angle = glm::degrees(Atan2(d.y, d.x));
-    const float turn = angle < kTurnBelow ? 0.0f : 180.0f;
+    const float turn = TurnToward(d.y, d.x);
     const Quat& q = turn == 0.0f ? kUpright : kUpsideDown;
     markerObject->transform().localRotation = q;
     if (markerObject->childCount() > kInnerChild)
