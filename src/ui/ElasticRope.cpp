@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/LineRenderer.h"
@@ -19,12 +24,40 @@ constexpr float kHoseSegmentLength = 0.92f;
 constexpr float kMinSegment = 0.00001f;
 /// How far a point that met geometry is put off the surface.
 constexpr float kPushOff = 0.1f;
-/// Segments longer than this get a box test of their own before their cast (shorter casts are
-/// about as cheap as the test).
-constexpr float kLongSegment = 1.0f;
 /// Most segments a chain is built with: anchors absurdly far apart (a stray transform) would
 /// otherwise ask for millions of points, or more than an int holds.
 constexpr float kMaxSegments = 4096.0f;
+
+#if defined(__SSE2__)
+// A point's three floats in the low lanes of a register (the fourth lane zero), read and
+// written without touching the next point. Each lane then takes the very operations the
+// vector maths makes per component, in the same order, so the results are bit for bit theirs.
+__m128 Load(const Vec3& v) {
+    double xy;
+    std::memcpy(&xy, &v.x, sizeof xy);
+    return _mm_movelh_ps(_mm_castpd_ps(_mm_set_sd(xy)), _mm_set_ss(v.z));
+}
+
+void Store(Vec3& v, __m128 lanes) {
+    const double xy = _mm_cvtsd_f64(_mm_castps_pd(lanes));
+    std::memcpy(&v.x, &xy, sizeof xy);
+    v.z = _mm_cvtss_f32(_mm_movehl_ps(lanes, lanes));
+}
+#endif
+
+// glm's min(a, b) and max(a, b): (b < a ? b : a) and (a < b ? b : a) per component, which
+// minps(b, a) and maxps(b, a) give per lane, NaNs and zeros alike.
+void SegmentBox(const Vec3& a, const Vec3& b, Vec3& lo, Vec3& hi) {
+#if defined(__SSE2__)
+    const __m128 x = Load(a);
+    const __m128 y = Load(b);
+    Store(lo, _mm_min_ps(y, x));
+    Store(hi, _mm_max_ps(y, x));
+#else
+    lo = glm::min(a, b);
+    hi = glm::max(a, b);
+#endif
+}
 
 /// Segments between `from` and `to`: the distance over the spacing, rounded up.
 int SegmentCount(const Vec3& from, const Vec3& to, float spacing) {
@@ -71,12 +104,38 @@ void ElasticRope::SimulateRopePhysics(float dt) {
     if (count == 0 || velocities.size() != count) return;
     std::vector<Vec3>& p = ropePositions;
     std::vector<Vec3>& v = velocities;
+#if defined(__SSE2__)
+    // The loop below, three components at a time. The points are reached through plain
+    // pointers: the byte-wise stores could otherwise be the vectors' own fields, read again.
+    if (count > 2) {
+        Vec3* const points = p.data();
+        Vec3* const speeds = v.data();
+        const __m128 k = _mm_set1_ps(elasticity);
+        const __m128 c = _mm_set1_ps(damping);
+        const __m128 h = _mm_set1_ps(dt);
+        __m128 before = Load(points[0]);
+        __m128 at = Load(points[1]);
+        for (size_t i = 1; i + 1 < count; ++i) {
+            const __m128 after = Load(points[i + 1]);
+            const __m128 force = _mm_add_ps(_mm_mul_ps(k, _mm_sub_ps(before, at)),
+                                            _mm_mul_ps(k, _mm_sub_ps(after, at)));
+            __m128 speed = Load(speeds[i]);
+            speed = _mm_add_ps(speed, _mm_mul_ps(_mm_sub_ps(force, _mm_mul_ps(c, speed)), h));
+            at = _mm_add_ps(at, _mm_mul_ps(speed, h));
+            Store(speeds[i], speed);
+            Store(points[i], at);
+            before = at;
+            at = after;
+        }
+    }
+#else
     for (size_t i = 1; i + 1 < count; ++i) {
         // p[i - 1] already holds this frame's value, p[i + 1] still last frame's.
         const Vec3 force = elasticity * (p[i - 1] - p[i]) + elasticity * (p[i + 1] - p[i]);
         v[i] += (force - damping * v[i]) * dt;
         p[i] += v[i] * dt;
     }
+#endif
     // With a single point both writes hit it; the end anchor's comes last.
     if (startPoint) p.front() = startPoint->transform().position();
     if (endPoint) p.back() = endPoint->transform().position();
@@ -94,22 +153,36 @@ void ElasticRope::HandleCollisions() {
     // hit, and the casts are skipped.
     Vec3 lo = ropePositions[1];
     Vec3 hi = lo;
+#if defined(__SSE2__)
+    // glm's min(lo, p) is (p < lo ? p : lo) per component, minps(p, lo) the same for each lane
+    // (NaNs and zeros alike); so for max.
+    __m128 low = Load(lo);
+    __m128 high = low;
+    for (size_t i = 2; i < count; ++i) {
+        const __m128 at = Load(ropePositions[i]);
+        low = _mm_min_ps(at, low);
+        high = _mm_max_ps(at, high);
+    }
+    Store(lo, low);
+    Store(hi, high);
+#else
     for (size_t i = 2; i < count; ++i) {
         lo = glm::min(lo, ropePositions[i]);
         hi = glm::max(hi, ropePositions[i]);
     }
+#endif
     near_.Gather(*physics, lo, hi, collisionMask);
     if (near_.empty()) return;
     for (size_t i = 1; i + 1 < count; ++i) {
+        // The box test against the gathered colliders is a fraction of a cast's cost, and most
+        // segments lie clear of all of them even when something is near the hose: with nothing
+        // near the segment's own box, its cast cannot hit (nor is its length needed).
+        Vec3 boxLo, boxHi;
+        SegmentBox(ropePositions[i], ropePositions[i + 1], boxLo, boxHi);
+        if (!near_.AnyNearBox(boxLo, boxHi)) continue;
         const Vec3 d = ropePositions[i + 1] - ropePositions[i];
         const float length = glm::length(d);
         if (!(length > kMinSegment)) continue;  // no direction: nothing to cast
-        // A long segment is cast along the ray's path through the trees, which costs several
-        // times the box test: the same test on its own box first spares the cast in the open.
-        if (length > kLongSegment &&
-            !near_.AnyNearBox(glm::min(ropePositions[i], ropePositions[i + 1]),
-                              glm::max(ropePositions[i], ropePositions[i + 1])))
-            continue;
         RaycastHit hit;
         if (!near_.Raycast(ropePositions[i], d / length, length, hit)) continue;
         ropePositions[i] = hit.point + kPushOff * hit.normal;

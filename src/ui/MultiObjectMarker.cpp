@@ -36,6 +36,21 @@ Vec2 BehindToEdge(Vec2 screen, Vec2 size) {
     return {p.x < size.x * 0.5f ? 0.0f : size.x, p.y};
 }
 
+// std::remainder(x, 360): an angle already within a half turn either way is its own remainder
+// (zeros keep their sign), and most tilts are; others (and NaN) take the library's way.
+float WrapDegrees(float x) {
+    return std::fabs(x) < 180.0f ? x : std::remainder(x, 360.0f);
+}
+
+// The marker's turn for a target in direction (x, y) from the camera: 0 below the turning
+// angle, else 180. With x or y above zero the angle is at least -90 degrees, above the turning
+// angle whatever the rounding: only the lower left quarter needs the angle itself.
+float TurnToward(float y, float x) {
+    if (x > 0.0f || y > 0.0f) return 180.0f;
+    const float angle = glm::degrees(Atan2(y, x));
+    return angle < MultiObjectMarker::kTurnBelow ? 0.0f : 180.0f;
+}
+
 enum class Edge { Left, Right, Bottom, Top };
 
 // The edge a placed marker lies on: the sides first, since a marker clamped into a corner
@@ -50,8 +65,12 @@ Edge EdgeOf(Vec2 at, Vec2 size) {
 
 MultiObjectMarker::Frame MultiObjectMarker::TakeFrame() {
     if (!mainCamera) return {};
-    return {ViewProjection::Of(*mainCamera, lens_.Of(*mainCamera)),
-            mainCamera->transform().position()};
+    // The camera's place is read once, for its view and for the markers' turns.
+    const Transform& t = mainCamera->transform();
+    const Vec3 at = t.position();
+    const ViewProjection view{Camera::ViewMatrixAt(at, t.rotation()), lens_.Of(*mainCamera),
+                              mainCamera->screenSize};
+    return {view, at, CanvasMetrics::For(mainCamera->screenSize)};
 }
 
 void MultiObjectMarker::Update(float) {
@@ -65,10 +84,12 @@ void MultiObjectMarker::Update(float) {
             if (auto spot = Show(*frame, pair.targetObject, pair.marker))
                 shown.emplace_back(pair.marker, *spot);
         } else if (pair.marker) {
-            pair.marker->gameObject()->SetActive(false);
+            // Most targets are pooled cars off the road: their markers are hidden already.
+            GameObject* markerObject = pair.marker->gameObject();
+            if (markerObject->activeSelf()) markerObject->SetActive(false);
         }
     }
-    if (shown.size() > 1) Spread(shown);
+    if (shown.size() > 1) Spread(*frame, shown);
     for (const auto& [marker, spot] : shown)
         Aim(marker, spot);
 }
@@ -86,7 +107,7 @@ void MultiObjectMarker::Aim(RectTransform* marker, const Spot& spot) {
     const Vec2 d = spot.raw - spot.at;
     if (!spot.behind && glm::dot(d, d) > 1.0f) {
         const float out = spot.turn == 0.0f ? 180.0f : 0.0f;
-        tilt = std::remainder(glm::degrees(Atan2(d.y, d.x)) - out, 360.0f);
+        tilt = WrapDegrees(glm::degrees(Atan2(d.y, d.x)) - out);
         tilt = std::clamp(tilt, -kMostTilt, kMostTilt);
     }
     // +0 only: a tilt of -0 turns by its own bits.
@@ -98,9 +119,10 @@ void MultiObjectMarker::Aim(RectTransform* marker, const Spot& spot) {
 // Each edge on its own: along the sides the markers keep the middle band of the height, along
 // the top and bottom the whole width. A marker keeps the edge it was placed on: spreading along
 // one edge never moves a marker onto a later one.
-void MultiObjectMarker::Spread(std::vector<std::pair<RectTransform*, Spot>>& shown) {
-    const Vec2 size = mainCamera->screenSize;
-    const CanvasMetrics m = CanvasMetrics::For(size);
+void MultiObjectMarker::Spread(const Frame& frame,
+                               std::vector<std::pair<RectTransform*, Spot>>& shown) {
+    const Vec2 size = frame.view.screenSize;
+    const CanvasMetrics& m = frame.canvas;
     int perEdge[4] = {0, 0, 0, 0};
     edges_.clear();
     for (const auto& entry : shown) {
@@ -148,12 +170,11 @@ std::optional<MultiObjectMarker::Spot> MultiObjectMarker::Show(const Frame& fram
     const Vec2 p = screen.z < 0.0f ? BehindToEdge(Vec2(screen), size) : Vec2(screen);
     const Vec2 at(std::clamp(p.x, 0.0f, size.x),
                   std::clamp(p.y, kLowest * size.y, kHighest * size.y));
-    marker->SetScreenPosition(at, CanvasMetrics::For(size));
+    marker->SetScreenPosition(at, frame.canvas);
     markerObject->transform().localPosition.z = screen.z;
 
     const Vec3 d = target - frame.cameraAt;
-    const float angle = glm::degrees(Atan2(d.y, d.x));
-    const float turn = angle < kTurnBelow ? 0.0f : 180.0f;
+    const float turn = TurnToward(d.y, d.x);
     const Quat& q = turn == 0.0f ? kUpright : kUpsideDown;
     markerObject->transform().localRotation = q;
     if (markerObject->childCount() > kInnerChild)

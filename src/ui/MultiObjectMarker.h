@@ -14,6 +14,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/widgets/RectTransform.h"
 #include "ui/EdgeSpread.h"
 #include "ui/ViewProjection.h"
 
@@ -68,10 +69,11 @@ private:
     struct Frame {
         ViewProjection view;
         Vec3 cameraAt{0.0f};
+        CanvasMetrics canvas;  // of the camera's screen
     };
     Frame TakeFrame();
     std::optional<Spot> Show(const Frame& frame, GameObject* targetObject, RectTransform* marker);
-    void Spread(std::vector<std::pair<RectTransform*, Spot>>& shown);
+    void Spread(const Frame& frame, std::vector<std::pair<RectTransform*, Spot>>& shown);
     /// The markers shown this frame (kept to spare an allocation a frame).
     std::vector<std::pair<RectTransform*, Spot>> shown_;
     /// Spreading's scratch: each shown marker's edge, and the markers and items of one edge.

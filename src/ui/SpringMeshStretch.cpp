@@ -26,8 +26,11 @@ void SpringMeshStretch::Update(float /*dt*/) {
     distance = glm::distance(fixedPoint->transform().position(), end) * kStretchPerUnit;
     if (GameObject* mesh = gameObject()->child(0))
         mesh->transform().localScale = Vec3(1.0f, distance, 1.0f);
-    // An end on the cable's own origin gives no direction: keep the last turn.
-    if (glm::distance(transform().position(), end) > 1e-5f) transform().LookAt(end);
+    // An end on the cable's own origin gives no direction: keep the last turn. The turn is
+    // Transform::LookAt's own, from the place read here once.
+    Transform& t = transform();
+    const Vec3 at = t.position();
+    if (glm::distance(at, end) > 1e-5f) t.SetRotation(LookRotation(end - at));
 }
 
 }  // namespace fc

@@ -10,10 +10,6 @@ ViewProjection ViewProjection::Of(const Camera& camera) {
     return {camera.ViewMatrix(), camera.ProjectionMatrix(), camera.screenSize};
 }
 
-ViewProjection ViewProjection::Of(const Camera& camera, const Mat4& projection) {
-    return {camera.ViewMatrix(), projection, camera.screenSize};
-}
-
 const Mat4& ProjectionMemo::Of(const Camera& camera) {
     const float in[kInputs] = {camera.fieldOfView,  camera.nearClipPlane, camera.farClipPlane,
                                camera.screenSize.x, camera.screenSize.y,  camera.lensShift.x,

@@ -18,8 +18,6 @@ struct ViewProjection {
 
     /// Takes the camera's matrices now; a later move of the camera is not seen.
     static ViewProjection Of(const Camera& camera);
-    /// The same with the projection already known (see `ProjectionMemo`).
-    static ViewProjection Of(const Camera& camera, const Mat4& projection);
 
     /// As `Camera::WorldToViewportPoint`.
     Vec3 Viewport(const Vec3& world) const;

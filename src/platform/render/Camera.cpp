@@ -21,9 +21,13 @@ Vec3 Camera::up() const {
 }
 
 Mat4 Camera::ViewMatrix() const {
-    // The world is left-handed with +Z forward; flipping Z gives OpenGL's right-handed view.
     const Transform& t = transform();
-    const Mat4 world = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    return ViewMatrixAt(t.position(), t.rotation());
+}
+
+Mat4 Camera::ViewMatrixAt(const Vec3& position, const Quat& rotation) {
+    // The world is left-handed with +Z forward; flipping Z gives OpenGL's right-handed view.
+    const Mat4 world = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(rotation);
     return glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(world);
 }
 

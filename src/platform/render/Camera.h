@@ -39,6 +39,9 @@ public:
 
     /// World to view space (OpenGL convention: the camera looks down -Z, x right, y up).
     Mat4 ViewMatrix() const;
+    /// The same for a camera at world `position` turned by world `rotation` (for a caller that
+    /// needs the camera's place too and reads it once).
+    static Mat4 ViewMatrixAt(const Vec3& position, const Quat& rotation);
     /// View to clip space for the current screen size (OpenGL depth range -1..1).
     Mat4 ProjectionMatrix() const;
 

@@ -67,6 +67,10 @@ bool Tween::guardGone() const {
     return guarded_ && !guard_.get();
 }
 
+const GameObject* Tween::guardObject() const {
+    return guarded_ ? guard_.get() : nullptr;
+}
+
 bool Tween::guardedBy(const GameObject* obj) const {
     return guarded_ && obj && guard_ == obj->handle();
 }

@@ -73,6 +73,8 @@ protected:
     bool guardGone() const;
     /// True when the tween is guarded by `obj`.
     bool guardedBy(const GameObject* obj) const;
+    /// The object guarding the tween while it lives (none for free tweens).
+    const GameObject* guardObject() const;
     /// Loop count in effect: endless loops play once inside a sequence.
     int effectiveLoops() const;
     /// Span on a sequence's timeline: delay plus every (effective) loop.

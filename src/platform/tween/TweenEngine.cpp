@@ -1,6 +1,7 @@
 #include "platform/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -204,11 +205,19 @@ void TweenEngine::KillForTree(const GameObject* root) {
     for (size_t i = 0; i < tree.size(); ++i)
         for (int c = 0; c < tree[i]->childCount(); ++c)
             tree.push_back(tree[i]->child(c));
+    // A pooled car is a big tree: its objects sorted, each tween looks its target and its
+    // guard up rather than going through the whole tree. A live object's handle resolves to
+    // that object, so the guard it resolves to is the one object it can be guarded by.
+    std::sort(tree.begin(), tree.end(), std::less<const GameObject*>());
+    const auto inTree = [&tree](const void* p) {
+        const auto* o = static_cast<const GameObject*>(p);
+        return o && std::binary_search(tree.begin(), tree.end(), o, std::less<const GameObject*>());
+    };
     KillWhere(
-        [&tree](const Tween& t) {
-            return std::any_of(tree.begin(), tree.end(), [&t](const GameObject* o) {
-                return t.target() == o || t.guardedBy(o);
-            });
+        [&inTree](const Tween& t) {
+            if (inTree(t.target())) return true;
+            const GameObject* guard = t.guardObject();
+            return inTree(guard) && t.guardedBy(guard);
         },
         false);
 }

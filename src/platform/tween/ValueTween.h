@@ -6,10 +6,13 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "platform/base/Color.h"
 #include "platform/base/Math.h"
+#include "platform/base/Trig.h"
 #include "platform/tween/Tween.h"
 
 namespace fc {
@@ -30,10 +33,43 @@ inline Color TweenValue(const Color& a, const Color& b, float p, int k) {
     return {TweenValue(a.r, b.r, p, k), TweenValue(a.g, b.g, p, k), TweenValue(a.b, b.b, p, k),
             TweenValue(a.a, b.a, p, k)};
 }
-/// Shortest-way rotation; incremental loops turn on by the start-to-end rotation per loop.
-/// Unclamped, so back eases overshoot past the target.
-inline Quat TweenValue(const Quat& a, const Quat& b, float p, int k) {
-    Quat q = p == 1.0f ? b : (p == 0.0f ? a : glm::normalize(SlerpUnclamped(a, b, p)));
+/// `SlerpUnclamped` between two rotations that stay put for many calls (a tween's ends): what
+/// depends on the ends alone (the side taken, the angle and its sine) is worked out once, and
+/// each point then takes the rest of the very same steps, so it comes out bit for bit the same.
+class SlerpPath {
+public:
+    SlerpPath() = default;
+    SlerpPath(const Quat& a, const Quat& b) : a_(a), z_(b) {
+        float cosTheta = glm::dot(a, b);
+        if (cosTheta < 0.0f) {
+            z_ = -b;
+            cosTheta = -cosTheta;
+        }
+        nearly_ = cosTheta > 1.0f - std::numeric_limits<float>::epsilon();
+        if (nearly_) return;
+        angle_ = Acos(cosTheta);
+        sinAngle_ = Sin(angle_);
+    }
+    /// `SlerpUnclamped(a, b, t)` for the ends given.
+    Quat At(float t) const {
+        if (nearly_)
+            return Quat(Lerp(a_.w, z_.w, t), Lerp(a_.x, z_.x, t), Lerp(a_.y, z_.y, t),
+                        Lerp(a_.z, z_.z, t));
+        return (Sin((1.0f - t) * angle_) * a_ + Sin(t * angle_) * z_) / sinAngle_;
+    }
+
+private:
+    Quat a_ = QuatIdentity();
+    Quat z_ = QuatIdentity();
+    bool nearly_ = true;
+    float angle_ = 0.0f;
+    float sinAngle_ = 0.0f;
+};
+
+/// Shortest-way rotation along `path` (from a to b); incremental loops turn on by the
+/// start-to-end rotation per loop. Unclamped, so back eases overshoot past the target.
+inline Quat TweenValue(const SlerpPath& path, const Quat& a, const Quat& b, float p, int k) {
+    Quat q = p == 1.0f ? b : (p == 0.0f ? a : glm::normalize(path.At(p)));
     if (k != 0) {
         const Quat step = glm::normalize(b * glm::inverse(a));
         q = AngleAxis(AngleOf(step) * static_cast<float>(k), AxisOf(step)) * q;
@@ -62,10 +98,14 @@ protected:
     void Capture() override {
         start_ = get_();
         if (endAt_) end_ = endAt_();
+        if constexpr (kRotation) path_ = SlerpPath(start_, end_);
     }
     void Apply(double p, int loop) override {
         const int k = loopType_ == LoopType::Incremental ? loop : 0;
-        set_(TweenValue(start_, end_, static_cast<float>(p), k));
+        if constexpr (kRotation)
+            set_(TweenValue(path_, start_, end_, static_cast<float>(p), k));
+        else
+            set_(TweenValue(start_, end_, static_cast<float>(p), k));
     }
 
 private:
@@ -74,6 +114,10 @@ private:
     Getter endAt_;
     T start_{};
     T end_{};
+    // Rotations keep their ends' slerp set-up (the ends stand once captured).
+    static constexpr bool kRotation = std::is_same_v<T, Quat>;
+    struct NoPath {};
+    [[no_unique_address]] std::conditional_t<kRotation, SlerpPath, NoPath> path_;
 };
 
 }  // namespace fc

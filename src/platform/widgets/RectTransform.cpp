@@ -75,8 +75,11 @@ Vec2 RectTransform::Size(const CanvasMetrics& m) const {
 
 Vec2 RectTransform::PivotInParent(const CanvasMetrics& m) const {
     const RectTransform* p = parentRect();
+    return PivotIn(p, p ? p->Size(m) : m.canvasSize);
+}
+
+Vec2 RectTransform::PivotIn(const RectTransform* p, Vec2 parentSize) const {
     // The canvas has its origin at the bottom-left corner; a widget at its pivot.
-    const Vec2 parentSize = p ? p->Size(m) : m.canvasSize;
     const Vec2 parentMin = p ? -p->pivot * parentSize : Vec2(0.0f);
     const Vec2 anchorLo = parentMin + anchorMin * parentSize;
     const Vec2 anchorHi = parentMin + anchorMax * parentSize;
@@ -121,19 +124,22 @@ bool RectTransform::MemoHolds(const CanvasMetrics& m) const {
 bool RectTransform::ScreenToLocal(Vec2 screen, const CanvasMetrics& m, Vec2& local) const {
     // A marker's parent is asked every frame with nothing in its chain changed: the inverse is
     // kept while every input to it is bit for bit the same.
-    if (!MemoHolds(m)) {
-        const glm::mat3 toScreen = LocalToScreen(m);
-        memo_.invertible = !(std::abs(glm::determinant(toScreen)) < 1e-12f);
-        if (memo_.invertible) memo_.inverse = glm::inverse(toScreen);
-        memo_.lineage = scene().lineageVersion();
-        memo_.metrics = m;
-        memo_.chain.clear();
-        for (const RectTransform* r = this; r; r = r->parentRect())
-            memo_.chain.push_back(r->TakeInputs());
-    }
+    if (!MemoHolds(m)) KeepMemo(m);
     if (!memo_.invertible) return false;
     local = Vec2(memo_.inverse * glm::vec3(screen, 1.0f));
     return true;
+}
+
+void RectTransform::KeepMemo(const CanvasMetrics& m) const {
+    const glm::mat3 toScreen = LocalToScreen(m);
+    memo_.invertible = !(std::abs(glm::determinant(toScreen)) < 1e-12f);
+    if (memo_.invertible) memo_.inverse = glm::inverse(toScreen);
+    memo_.size = Size(m);
+    memo_.lineage = scene().lineageVersion();
+    memo_.metrics = m;
+    memo_.chain.clear();
+    for (const RectTransform* r = this; r; r = r->parentRect())
+        memo_.chain.push_back(r->TakeInputs());
 }
 
 bool RectTransform::Contains(Vec2 screen, const CanvasMetrics& m) const {
@@ -153,12 +159,15 @@ void RectTransform::SetScreenPosition(Vec2 screen, const CanvasMetrics& m) {
     // Solve in the parent's space: the pivot must land on the parent-space image of `screen`.
     const RectTransform* p = parentRect();
     Vec2 inParent = screen / m.scale;
+    Vec2 parentSize = m.canvasSize;
     if (p) {
         Vec2 local;
         if (!p->ScreenToLocal(screen, m, local)) return;
         inParent = local;
+        // The parent's memo now holds for its chain and these metrics: so does its size.
+        parentSize = p->memo_.size;
     }
-    SetAnchoredPosition(anchoredPosition() + inParent - PivotInParent(m));
+    SetAnchoredPosition(anchoredPosition() + inParent - PivotIn(p, parentSize));
 }
 
 std::vector<RectTransform*> CanvasOrder(Scene& scene) {

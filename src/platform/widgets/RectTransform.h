@@ -78,21 +78,26 @@ private:
         Quat rotation;
         Vec3 scale;
     };
-    /// The inverse of `LocalToScreen` and what it was worked out from: the scene's lineage
-    /// version (so the chain of parent widgets is the same), the metrics and each widget's inputs
-    /// from this one up, bit for bit.
+    /// The inverse of `LocalToScreen` and the widget's size, and what they were worked out from:
+    /// the scene's lineage version (so the chain of parent widgets is the same), the metrics and
+    /// each widget's inputs from this one up, bit for bit.
     struct ScreenMemo {
         uint64_t lineage = 0;
         CanvasMetrics metrics;
         std::vector<Inputs> chain;
         bool invertible = false;
         glm::mat3 inverse{1.0f};
+        Vec2 size{0.0f};
     };
 
     /// The parent object's widget, looked up again only when the scene's lineage changes.
     const RectTransform* parentRect() const;
     /// Pivot position in the parent's own space.
     Vec2 PivotInParent(const CanvasMetrics& m) const;
+    /// The same for a parent widget `p` (or none: the canvas) of the size given.
+    Vec2 PivotIn(const RectTransform* p, Vec2 parentSize) const;
+    /// Brings the memo up to the chain and metrics as they are now.
+    void KeepMemo(const CanvasMetrics& m) const;
     Inputs TakeInputs() const;
     /// True when the memo was worked out from the chain and metrics as they are now.
     bool MemoHolds(const CanvasMetrics& m) const;
