@@ -86,20 +86,8 @@ void CarMovement::Update(float dt) {
 
 void CarMovement::UpdateGauge() {
     if (!slider || !slider->activeInHierarchy()) return;
-    if (cam) FaceCamera(cam->transform().position());
+    if (cam) gaugeFacing_.Face(*slider, cam->transform().position());
     if (srr) srr->SetFloat(kFillName, fillAmount);
-}
-
-void CarMovement::FaceCamera(const Vec3& target) {
-    // The turn is worked out from the gauge's world position (its placement and its
-    // ancestors'), the parent's world rotation and the target alone; it does not read the
-    // gauge's own rotation. While all of them, the rotation it set included, stand bit for bit,
-    // turning it again would set the same bits.
-    if (gaugeFacing_ && SameBits(gaugeTarget_, target) && gaugePose_.Same(slider)) return;
-    slider->transform().LookAt(target);
-    gaugePose_.Take(slider);
-    gaugeTarget_ = target;
-    gaugeFacing_ = true;
 }
 
 void CarMovement::Ramp(float dt) {

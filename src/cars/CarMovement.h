@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cars/CarModels.h"
-#include "cars/ChainPose.h"
+#include "cars/FaceTarget.h"
 #include "cars/FuelCapParts.h"
 #include "cars/RotationChain.h"
 #include "cars/ServiceKind.h"
@@ -170,8 +170,6 @@ public:
 
 private:
     void UpdateGauge();
-    // Turns the gauge to face `target`.
-    void FaceCamera(const Vec3& target);
     void Ramp(float dt);
     bool MarkerTurns(float dt);
     bool TurnCase(float factor, bool steerWheels, float dt);
@@ -187,10 +185,8 @@ private:
     std::vector<fc::benzin*> enabledScripts;
     std::vector<fc::benzin*> elektrikliScripts;
     std::vector<fc::benzin*> lifts;
-    // The gauge's placement and target as of its last turn to the camera.
-    bool gaugeFacing_ = false;
-    ChainPose gaugePose_;
-    Vec3 gaugeTarget_{0.0f};
+    // Turns the shown gauge to the camera.
+    FaceTarget gaugeFacing_;
 
     // A steering or heading step that changed nothing, and what it was asked of: asked the
     // same again, it would change nothing again, so it is not worked out.
