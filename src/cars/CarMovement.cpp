@@ -73,7 +73,8 @@ void CarMovement::Update(float dt) {
     }
     if (yavaslayacak && !onudolu && !hareketsiz && moveSpeed < 0.0f) moveSpeed += kCreepRate * dt;
     if (!hareketsiz)
-        transform().SetPosition(transform().position() + transform().forward() * (moveSpeed * dt));
+        transform().SetPosition(transform().position() +
+                                forward_.Of(*gameObject()) * (moveSpeed * dt));
     Ramp(dt);
     if (MarkerTurns(dt)) return;
     if (aa && aa->tag == MarkerTagName(MarkerTag::benzingiris) && SearchSlot()) return;

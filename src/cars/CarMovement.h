@@ -13,6 +13,7 @@
 
 #include "cars/CarModels.h"
 #include "cars/FaceTarget.h"
+#include "cars/ForwardMemo.h"
 #include "cars/FuelCapParts.h"
 #include "cars/RotationChain.h"
 #include "cars/ServiceKind.h"
@@ -187,6 +188,8 @@ private:
     std::vector<fc::benzin*> lifts;
     // Turns the shown gauge to the camera.
     FaceTarget gaugeFacing_;
+    // The way it drives, kept while the car does not turn.
+    ForwardMemo forward_;
 
     // A steering or heading step that changed nothing, and what it was asked of: asked the
     // same again, it would change nothing again, so it is not worked out.
