@@ -79,9 +79,9 @@ void CarMovement::Update(float dt) {
     if (MarkerTurns(dt)) return;
     if (aa && aa->tag == MarkerTagName(MarkerTag::benzingiris) && SearchSlot()) return;
     if (benzinlikbuldu && !hareketsiz && !onudolu) {
-        StepHeading(moveSpeed * kSlotHeadingFactor * dt);
-        SteerWheels(dt);
-        if (HeadingReached(WorldHeading(), targetRotationY)) aa = nullptr;
+        const bool turned = StepHeading(moveSpeed * kSlotHeadingFactor * dt);
+        SteerWheels(dt, turned);
+        if (HeadingReached(WorldHeading(turned), targetRotationY)) aa = nullptr;
     }
 }
 
@@ -118,14 +118,14 @@ bool CarMovement::MarkerTurns(float dt) {
 }
 
 bool CarMovement::TurnCase(float factor, bool steerWheels, float dt) {
-    StepHeading(moveSpeed * factor * dt);
-    if (steerWheels) SteerWheels(dt);
-    if (!HeadingReached(WorldHeading(), targetRotationY)) return false;
+    const bool turned = StepHeading(moveSpeed * factor * dt);
+    if (steerWheels) SteerWheels(dt, turned);
+    if (!HeadingReached(WorldHeading(turned), targetRotationY)) return false;
     aa = nullptr;
     return true;
 }
 
-void CarMovement::SteerWheels(float dt) {
+void CarMovement::SteerWheels(float dt, bool carTurned) {
     const float target = targetRotationY - kWheelOffset;
     const float step = kWheelRate * dt;
     GameObject* const wheels[2] = {teker1, teker2};
@@ -138,10 +138,10 @@ void CarMovement::SteerWheels(float dt) {
         if (!wheel) continue;
         // The step is a function of the wheel's and its ancestors' rotations, the target and
         // the step size alone: one that changed nothing, asked again of the same, changes
-        // nothing again.
+        // nothing again. A car that has just turned has changed the chain: not looked up.
         WheelRest& rest = wheelRest_[k];
-        if (rest.wheel == wheel && SameBits(rest.target, target) && SameBits(rest.step, step) &&
-            rest.chain.Same(wheel))
+        if (!carTurned && rest.wheel == wheel && SameBits(rest.target, target) &&
+            SameBits(rest.step, step) && rest.chain.Same(wheel))
             continue;
         Quat& local = wheel->transform().localRotation;
         const Quat before = local;
@@ -166,26 +166,34 @@ void CarMovement::SteerWheels(float dt) {
     }
 }
 
-void CarMovement::StepHeading(float maxStep) {
+bool CarMovement::StepHeading(float maxStep) {
     Quat& q = transform().localRotation;
     // A function of the local rotation, the target and the step alone (as the wheels' step).
-    if (headingRest_ && SameBits(q, restRotation_) && SameBits(maxStep, restStep_) &&
-        SameBits(targetRotationY, restTarget_))
-        return;
+    // Standing still, a step of another size that lands the heading where the one at rest did
+    // builds the very same rotation again (a creeping or slowing car changes its step
+    // every frame).
+    if (headingRest_ && SameBits(q, restRotation_) && SameBits(targetRotationY, restTarget_) &&
+        (SameBits(maxStep, restStep_) ||
+         SameBits(HeadingStep(restFrom_, targetRotationY, maxStep), restTo_)))
+        return false;
     const Quat before = q;
     // The local angles read once, for the heading and for the two kept as they are.
     Vec3 e = transform().localEulerAngles();
+    restFrom_ = e.y;
     e.y = HeadingStep(e.y, targetRotationY, maxStep);
+    restTo_ = e.y;
     transform().SetLocalEulerAngles(e);
     headingRest_ = SameBits(before, q);
     restRotation_ = q;
     restStep_ = maxStep;
     restTarget_ = targetRotationY;
+    return !headingRest_;
 }
 
-float CarMovement::WorldHeading() {
-    // The world angles come from the chain's rotations alone.
-    if (!yawChain_.Same(gameObject())) {
+float CarMovement::WorldHeading(bool carTurned) {
+    // The world angles come from the chain's rotations alone; a car that has just turned has
+    // changed them.
+    if (carTurned || !yawChain_.Same(gameObject())) {
         yaw_ = transform().eulerAngles().y;
         yawChain_.Take(gameObject());
     }

@@ -174,11 +174,13 @@ private:
     void Ramp(float dt);
     bool MarkerTurns(float dt);
     bool TurnCase(float factor, bool steerWheels, float dt);
-    void SteerWheels(float dt);
-    // Turns the heading toward `targetRotationY` by at most `maxStep` degrees.
-    void StepHeading(float maxStep);
-    // The world heading (Euler y) now.
-    float WorldHeading();
+    // Steers the front wheels; `carTurned`: the heading step just before turned the car.
+    void SteerWheels(float dt, bool carTurned);
+    // Turns the heading toward `targetRotationY` by at most `maxStep` degrees; true when the
+    // car's rotation changed.
+    bool StepHeading(float maxStep);
+    // The world heading (Euler y) now; `carTurned` as for the wheels.
+    float WorldHeading(bool carTurned);
     bool SearchSlot();
     ServiceKind DrawKind();
     void ChooseModel();
@@ -204,6 +206,9 @@ private:
     Quat restRotation_ = QuatIdentity();
     float restStep_ = 0.0f;
     float restTarget_ = 0.0f;
+    // The local heading the last step started from, and where it put it.
+    float restFrom_ = 0.0f;
+    float restTo_ = 0.0f;
     // The world heading as last worked out, and the rotations it came from.
     RotationChain yawChain_;
     float yaw_ = 0.0f;

@@ -67,5 +67,30 @@ TEST(CarSteer, EachFrontWheelEndsWhereItWouldSteeredAlone) {
     }
 }
 
+// A car driving into its slot keeps stepping its heading after it has reached it. How far it
+// turns next follows the step it is given now, not the one it came to rest with.
+TEST(CarSteer, HeadingAtRestFollowsTheStepOfNow) {
+    struct StepCase {
+        const char* name;
+        float speed;  // after coming to rest at the target heading
+        float heading;
+    };
+    const StepCase cases[] = {
+        {"slower forward: stays", -5.0f, 90.0f},
+        {"backing: turns away by 25 degrees", 10.0f, 65.0f},
+    };
+    for (const StepCase& c : cases) {
+        TurningCar t;
+        CarMovement& m = t.m();
+        m.aa = nullptr;
+        m.benzinlikbuldu = true;
+        t.w.Run(3.0f);
+        ASSERT_NEAR(m.transform().eulerAngles().y, 90.0f, 1e-3f) << c.name;
+        m.moveSpeed = c.speed;
+        t.w.Run(0.5f);
+        EXPECT_NEAR(m.transform().eulerAngles().y, c.heading, 1.0f) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace fc::test
