@@ -76,7 +76,8 @@ void CarMovement::Update(float dt) {
         transform().SetPosition(transform().position() +
                                 forward_.Of(*gameObject()) * (moveSpeed * dt));
     Ramp(dt);
-    if (MarkerTurns(dt)) return;
+    // Most cars are at no marker or stand: that is told here, without the call.
+    if (aa && !hareketsiz && !onudolu && MarkerTurns(dt)) return;
     if (aa && aa->tag == MarkerTagName(MarkerTag::benzingiris) && SearchSlot()) return;
     if (benzinlikbuldu && !hareketsiz && !onudolu) {
         const bool turned = StepHeading(moveSpeed * kSlotHeadingFactor * dt);
