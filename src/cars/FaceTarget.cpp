@@ -16,12 +16,16 @@ void FaceTarget::Face(GameObject& obj, const Vec3& target) {
         // What `position()` works out: the parent's point for the local position (a root's
         // own position as it is).
         at_ = holder ? holder->transform().TransformPoint(t.localPosition) : t.localPosition;
+        // And what `SetRotation` turns a world rotation by to make it local.
+        toLocal_ = holder ? glm::inverse(holder->transform().rotation()) : QuatIdentity();
         holder_ = holder;
         holderVersion_ = version;
         local_ = t.localPosition;
         placed_ = true;
     }
-    t.SetRotation(LookRotation(target - at_, Vec3(0.0f, 1.0f, 0.0f)));
+    // As SetRotation, with the parent's rotation it would read again kept from above.
+    const Quat world = LookRotation(target - at_, Vec3(0.0f, 1.0f, 0.0f));
+    t.localRotation = holder ? glm::normalize(toLocal_ * world) : glm::normalize(world);
     target_ = target;
     turned_ = t.localRotation;
 }

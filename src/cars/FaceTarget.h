@@ -23,6 +23,7 @@ private:
     uint64_t holderVersion_ = 0;
     Vec3 local_{0.0f};
     Vec3 at_{0.0f};
+    Quat toLocal_ = QuatIdentity();
     bool placed_ = false;
     // The point last faced and the local rotation that turn set.
     Vec3 target_{0.0f};
