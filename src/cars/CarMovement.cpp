@@ -127,44 +127,7 @@ bool CarMovement::TurnCase(float factor, bool steerWheels, float dt) {
 }
 
 void CarMovement::SteerWheels(float dt, bool carTurned) {
-    const float target = targetRotationY - kWheelOffset;
-    const float step = kWheelRate * dt;
-    GameObject* const wheels[2] = {teker1, teker2};
-    // The first wheel stepped in this call: its parent and rotations before and after.
-    const GameObject* steppedParent = nullptr;
-    Quat steppedFrom = QuatIdentity();
-    Quat steppedTo = QuatIdentity();
-    for (size_t k = 0; k < 2; ++k) {
-        GameObject* wheel = wheels[k];
-        if (!wheel) continue;
-        // The step is a function of the wheel's and its ancestors' rotations, the target and
-        // the step size alone: one that changed nothing, asked again of the same, changes
-        // nothing again. A car that has just turned has changed the chain: not looked up.
-        WheelRest& rest = wheelRest_[k];
-        if (!carTurned && rest.wheel == wheel && SameBits(rest.target, target) &&
-            SameBits(rest.step, step) && rest.chain.Same(wheel))
-            continue;
-        Quat& local = wheel->transform().localRotation;
-        const Quat before = local;
-        if (steppedParent && steppedParent == wheel->parent() && SameBits(steppedFrom, before)) {
-            // The front wheels share their parent and steer alike: turned the same under the
-            // same chain by the same step, this one lands where the first one did.
-            local = steppedTo;
-        } else {
-            Vec3 e = wheel->transform().eulerAngles();
-            e.y = HeadingStep(e.y, target, step);
-            wheel->transform().SetEulerAngles(e);
-            steppedParent = wheel->parent();
-            steppedFrom = before;
-            steppedTo = local;
-        }
-        rest.wheel = nullptr;
-        if (!SameBits(before, local)) continue;
-        rest.wheel = wheel;
-        rest.target = target;
-        rest.step = step;
-        rest.chain.Take(wheel);
-    }
+    steer_.Step(teker1, teker2, targetRotationY - kWheelOffset, kWheelRate * dt, carTurned);
 }
 
 bool CarMovement::StepHeading(float maxStep) {

@@ -17,6 +17,7 @@
 #include "cars/FuelCapParts.h"
 #include "cars/RotationChain.h"
 #include "cars/ServiceKind.h"
+#include "cars/WheelSteer.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -193,15 +194,10 @@ private:
     // The way it drives, kept while the car does not turn.
     ForwardMemo forward_;
 
-    // A steering or heading step that changed nothing, and what it was asked of: asked the
-    // same again, it would change nothing again, so it is not worked out.
-    struct WheelRest {
-        const GameObject* wheel = nullptr;
-        float target = 0.0f;
-        float step = 0.0f;
-        RotationChain chain;
-    };
-    WheelRest wheelRest_[2];
+    // Steers the front wheels.
+    WheelSteer steer_;
+    // A heading step that changed nothing, and what it was asked of: asked the same again, it
+    // would change nothing again, so it is not worked out.
     bool headingRest_ = false;
     Quat restRotation_ = QuatIdentity();
     float restStep_ = 0.0f;
