@@ -158,7 +158,7 @@ float CarMovement::WorldHeading(bool carTurned) {
     // The world angles come from the chain's rotations alone; a car that has just turned has
     // changed them.
     if (carTurned || !yawChain_.Same(gameObject())) {
-        yaw_ = transform().eulerAngles().y;
+        yaw_ = HeadingOf(transform().rotation());
         yawChain_.Take(gameObject());
     }
     return yaw_;
