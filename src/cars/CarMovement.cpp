@@ -78,7 +78,7 @@ void CarMovement::Update(float dt) {
     Ramp(dt);
     // Most cars are at no marker or stand: that is told here, without the call.
     if (aa && !hareketsiz && !onudolu && MarkerTurns(dt)) return;
-    if (aa && aa->tag == MarkerTagName(MarkerTag::benzingiris) && SearchSlot()) return;
+    if (aa && IsMarkerTag(aa->tag, MarkerTag::benzingiris) && SearchSlot()) return;
     if (benzinlikbuldu && !hareketsiz && !onudolu) {
         const bool turned = StepHeading(moveSpeed * kSlotHeadingFactor * dt);
         SteerWheels(dt, turned);
@@ -104,9 +104,9 @@ bool CarMovement::MarkerTurns(float dt) {
     if (!aa || hareketsiz || onudolu) return false;
     GameObject* marker = aa;
     const bool slotMarkers = cg != nullptr;
-    if (marker->tag == MarkerTagName(MarkerTag::sagadonus) && TurnCase(rotatespeed, true, dt))
+    if (IsMarkerTag(marker->tag, MarkerTag::sagadonus) && TurnCase(rotatespeed, true, dt))
         return true;
-    if (marker->tag == MarkerTagName(MarkerTag::soladonus) && TurnCase(rotatespeed, true, dt))
+    if (IsMarkerTag(marker->tag, MarkerTag::soladonus) && TurnCase(rotatespeed, true, dt))
         return true;
     if (!slotMarkers) return false;
     if (marker == cg->pompagiris && TurnCase(rotatespeed2, true, dt)) return true;
