@@ -72,9 +72,7 @@ void CarMovement::Update(float dt) {
         if (moveSpeed < 0.0f) moveSpeed += kStopDecay * dt;
     }
     if (yavaslayacak && !onudolu && !hareketsiz && moveSpeed < 0.0f) moveSpeed += kCreepRate * dt;
-    if (!hareketsiz)
-        transform().SetPosition(transform().position() +
-                                forward_.Of(*gameObject()) * (moveSpeed * dt));
+    if (!hareketsiz) drive_.On(*gameObject(), moveSpeed * dt);
     Ramp(dt);
     // Most cars are at no marker or stand: that is told here, without the call.
     if (aa && !hareketsiz && !onudolu && MarkerTurns(dt)) return;

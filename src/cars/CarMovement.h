@@ -13,10 +13,10 @@
 
 #include "cars/CarModels.h"
 #include "cars/FaceTarget.h"
-#include "cars/ForwardMemo.h"
 #include "cars/FuelCapParts.h"
 #include "cars/RotationChain.h"
 #include "cars/ServiceKind.h"
+#include "cars/StraightDrive.h"
 #include "cars/WheelSteer.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
@@ -191,8 +191,8 @@ private:
     std::vector<fc::benzin*> lifts;
     // Turns the shown gauge to the camera.
     FaceTarget gaugeFacing_;
-    // The way it drives, kept while the car does not turn.
-    ForwardMemo forward_;
+    // Drives it on.
+    StraightDrive drive_;
 
     // Steers the front wheels.
     WheelSteer steer_;

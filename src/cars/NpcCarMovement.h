@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "cars/ForwardMemo.h"
+#include "cars/StraightDrive.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -62,8 +62,8 @@ public:
     static constexpr float kSpeed = -40.0f;
 
 private:
-    // The way it drives, kept while the car does not turn.
-    ForwardMemo forward_;
+    // Drives it on.
+    StraightDrive drive_;
 };
 
 }  // namespace fc
