@@ -7,14 +7,16 @@ namespace fc {
 
 void StraightDrive::On(GameObject& car, float distance) {
     Transform& t = car.transform();
-    const Vec3 to = t.position() + forward_.Of(car) * distance;
     const GameObject* parent = car.parent();
     if (!parent || parent->parent()) {
-        t.SetPosition(to);
+        t.SetPosition(t.position() + forward_.Of(car) * distance);
         return;
     }
-    // SetPosition under a root parent: that parent's InverseTransformPoint, worked the same way.
+    // position() under a root parent: that parent's TransformPoint of the local position, and
+    // SetPosition: its InverseTransformPoint, both worked the same way.
     const Transform& p = parent->transform();
+    const Vec3 at = p.localPosition + p.localRotation * (p.localScale * t.localPosition);
+    const Vec3 to = at + forward_.Of(car) * distance;
     if (parent_ != parent || !SameBits(parentRotation_, p.localRotation)) {
         parent_ = parent;
         parentRotation_ = p.localRotation;
