@@ -12,6 +12,7 @@ class Animator;
 
 class AnimatorFlag {
 public:
+    /// The flag of that name.
     explicit AnimatorFlag(std::string name) : name_(std::move(name)) {}
 
     /// `a.SetBool(name, value)`, skipped while `a` already holds `value` for it.
