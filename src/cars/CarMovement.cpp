@@ -72,34 +72,22 @@ void CarMovement::Update(float dt) {
         if (moveSpeed < 0.0f) moveSpeed += kStopDecay * dt;
     }
     if (yavaslayacak && !onudolu && !hareketsiz && moveSpeed < 0.0f) moveSpeed += kCreepRate * dt;
-    if (!hareketsiz)
-        transform().SetPosition(transform().position() + transform().forward() * (moveSpeed * dt));
+    if (!hareketsiz) drive_.On(*gameObject(), moveSpeed * dt);
     Ramp(dt);
-    if (MarkerTurns(dt)) return;
-    if (aa && aa->tag == MarkerTagName(MarkerTag::benzingiris) && SearchSlot()) return;
+    // Most cars are at no marker or stand: that is told here, without the call.
+    if (aa && !hareketsiz && !onudolu && MarkerTurns(dt)) return;
+    if (aa && IsMarkerTag(aa->tag, MarkerTag::benzingiris) && SearchSlot()) return;
     if (benzinlikbuldu && !hareketsiz && !onudolu) {
-        StepHeading(moveSpeed * kSlotHeadingFactor * dt);
-        SteerWheels(dt);
-        if (HeadingReached(WorldHeading(), targetRotationY)) aa = nullptr;
+        const bool turned = StepHeading(moveSpeed * kSlotHeadingFactor * dt);
+        SteerWheels(dt, turned);
+        if (HeadingReached(WorldHeading(turned), targetRotationY)) aa = nullptr;
     }
 }
 
 void CarMovement::UpdateGauge() {
     if (!slider || !slider->activeInHierarchy()) return;
-    if (cam) FaceCamera(cam->transform().position());
+    if (cam) gaugeFacing_.Face(*slider, cam->transform().position());
     if (srr) srr->SetFloat(kFillName, fillAmount);
-}
-
-void CarMovement::FaceCamera(const Vec3& target) {
-    // The turn is worked out from the gauge's world position (its placement and its
-    // ancestors'), the parent's world rotation and the target alone; it does not read the
-    // gauge's own rotation. While all of them, the rotation it set included, stand bit for bit,
-    // turning it again would set the same bits.
-    if (gaugeFacing_ && SameBits(gaugeTarget_, target) && gaugePose_.Same(slider)) return;
-    slider->transform().LookAt(target);
-    gaugePose_.Take(slider);
-    gaugeTarget_ = target;
-    gaugeFacing_ = true;
 }
 
 void CarMovement::Ramp(float dt) {
@@ -114,9 +102,9 @@ bool CarMovement::MarkerTurns(float dt) {
     if (!aa || hareketsiz || onudolu) return false;
     GameObject* marker = aa;
     const bool slotMarkers = cg != nullptr;
-    if (marker->tag == MarkerTagName(MarkerTag::sagadonus) && TurnCase(rotatespeed, true, dt))
+    if (IsMarkerTag(marker->tag, MarkerTag::sagadonus) && TurnCase(rotatespeed, true, dt))
         return true;
-    if (marker->tag == MarkerTagName(MarkerTag::soladonus) && TurnCase(rotatespeed, true, dt))
+    if (IsMarkerTag(marker->tag, MarkerTag::soladonus) && TurnCase(rotatespeed, true, dt))
         return true;
     if (!slotMarkers) return false;
     if (marker == cg->pompagiris && TurnCase(rotatespeed2, true, dt)) return true;
@@ -129,61 +117,46 @@ bool CarMovement::MarkerTurns(float dt) {
 }
 
 bool CarMovement::TurnCase(float factor, bool steerWheels, float dt) {
-    StepHeading(moveSpeed * factor * dt);
-    if (steerWheels) SteerWheels(dt);
-    if (!HeadingReached(WorldHeading(), targetRotationY)) return false;
+    const bool turned = StepHeading(moveSpeed * factor * dt);
+    if (steerWheels) SteerWheels(dt, turned);
+    if (!HeadingReached(WorldHeading(turned), targetRotationY)) return false;
     aa = nullptr;
     return true;
 }
 
-void CarMovement::SteerWheels(float dt) {
-    const float target = targetRotationY - kWheelOffset;
-    const float step = kWheelRate * dt;
-    GameObject* const wheels[2] = {teker1, teker2};
-    for (size_t k = 0; k < 2; ++k) {
-        GameObject* wheel = wheels[k];
-        if (!wheel) continue;
-        // The step is a function of the wheel's and its ancestors' rotations, the target and
-        // the step size alone: one that changed nothing, asked again of the same, changes
-        // nothing again.
-        WheelRest& rest = wheelRest_[k];
-        if (rest.wheel == wheel && SameBits(rest.target, target) && SameBits(rest.step, step) &&
-            rest.chain.Same(wheel))
-            continue;
-        const Quat before = wheel->transform().localRotation;
-        Vec3 e = wheel->transform().eulerAngles();
-        e.y = HeadingStep(e.y, target, step);
-        wheel->transform().SetEulerAngles(e);
-        rest.wheel = nullptr;
-        if (!SameBits(before, wheel->transform().localRotation)) continue;
-        rest.wheel = wheel;
-        rest.target = target;
-        rest.step = step;
-        rest.chain.Take(wheel);
-    }
+void CarMovement::SteerWheels(float dt, bool carTurned) {
+    steer_.Step(teker1, teker2, targetRotationY - kWheelOffset, kWheelRate * dt, carTurned);
 }
 
-void CarMovement::StepHeading(float maxStep) {
+bool CarMovement::StepHeading(float maxStep) {
     Quat& q = transform().localRotation;
     // A function of the local rotation, the target and the step alone (as the wheels' step).
-    if (headingRest_ && SameBits(q, restRotation_) && SameBits(maxStep, restStep_) &&
-        SameBits(targetRotationY, restTarget_))
-        return;
+    // Standing still, a step of another size that lands the heading where the one at rest did
+    // builds the very same rotation again (a creeping or slowing car changes its step
+    // every frame).
+    if (headingRest_ && SameBits(q, restRotation_) && SameBits(targetRotationY, restTarget_) &&
+        (SameBits(maxStep, restStep_) ||
+         SameBits(HeadingStep(restFrom_, targetRotationY, maxStep), restTo_)))
+        return false;
     const Quat before = q;
     // The local angles read once, for the heading and for the two kept as they are.
     Vec3 e = transform().localEulerAngles();
+    restFrom_ = e.y;
     e.y = HeadingStep(e.y, targetRotationY, maxStep);
+    restTo_ = e.y;
     transform().SetLocalEulerAngles(e);
     headingRest_ = SameBits(before, q);
     restRotation_ = q;
     restStep_ = maxStep;
     restTarget_ = targetRotationY;
+    return !headingRest_;
 }
 
-float CarMovement::WorldHeading() {
-    // The world angles come from the chain's rotations alone.
-    if (!yawChain_.Same(gameObject())) {
-        yaw_ = transform().eulerAngles().y;
+float CarMovement::WorldHeading(bool carTurned) {
+    // The world angles come from the chain's rotations alone; a car that has just turned has
+    // changed them.
+    if (carTurned || !yawChain_.Same(gameObject())) {
+        yaw_ = HeadingOf(transform().rotation());
         yawChain_.Take(gameObject());
     }
     return yaw_;

@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "cars/CarModels.h"
-#include "cars/ChainPose.h"
+#include "cars/FaceTarget.h"
 #include "cars/FuelCapParts.h"
 #include "cars/RotationChain.h"
 #include "cars/ServiceKind.h"
+#include "cars/StraightDrive.h"
+#include "cars/WheelSteer.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -170,16 +172,16 @@ public:
 
 private:
     void UpdateGauge();
-    // Turns the gauge to face `target`.
-    void FaceCamera(const Vec3& target);
     void Ramp(float dt);
     bool MarkerTurns(float dt);
     bool TurnCase(float factor, bool steerWheels, float dt);
-    void SteerWheels(float dt);
-    // Turns the heading toward `targetRotationY` by at most `maxStep` degrees.
-    void StepHeading(float maxStep);
-    // The world heading (Euler y) now.
-    float WorldHeading();
+    // Steers the front wheels; `carTurned`: the heading step just before turned the car.
+    void SteerWheels(float dt, bool carTurned);
+    // Turns the heading toward `targetRotationY` by at most `maxStep` degrees; true when the
+    // car's rotation changed.
+    bool StepHeading(float maxStep);
+    // The world heading (Euler y) now; `carTurned` as for the wheels.
+    float WorldHeading(bool carTurned);
     bool SearchSlot();
     ServiceKind DrawKind();
     void ChooseModel();
@@ -187,24 +189,22 @@ private:
     std::vector<fc::benzin*> enabledScripts;
     std::vector<fc::benzin*> elektrikliScripts;
     std::vector<fc::benzin*> lifts;
-    // The gauge's placement and target as of its last turn to the camera.
-    bool gaugeFacing_ = false;
-    ChainPose gaugePose_;
-    Vec3 gaugeTarget_{0.0f};
+    // Turns the shown gauge to the camera.
+    FaceTarget gaugeFacing_;
+    // Drives it on.
+    StraightDrive drive_;
 
-    // A steering or heading step that changed nothing, and what it was asked of: asked the
-    // same again, it would change nothing again, so it is not worked out.
-    struct WheelRest {
-        const GameObject* wheel = nullptr;
-        float target = 0.0f;
-        float step = 0.0f;
-        RotationChain chain;
-    };
-    WheelRest wheelRest_[2];
+    // Steers the front wheels.
+    WheelSteer steer_;
+    // A heading step that changed nothing, and what it was asked of: asked the same again, it
+    // would change nothing again, so it is not worked out.
     bool headingRest_ = false;
     Quat restRotation_ = QuatIdentity();
     float restStep_ = 0.0f;
     float restTarget_ = 0.0f;
+    // The local heading the last step started from, and where it put it.
+    float restFrom_ = 0.0f;
+    float restTo_ = 0.0f;
     // The world heading as last worked out, and the rotations it came from.
     RotationChain yawChain_;
     float yaw_ = 0.0f;

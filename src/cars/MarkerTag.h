@@ -24,6 +24,9 @@ enum class MarkerTag {
 /// The scene tag of `kind`.
 const char* MarkerTagName(MarkerTag kind);
 
+/// `tag == MarkerTagName(kind)`, without measuring the name first.
+bool IsMarkerTag(std::string_view tag, MarkerTag kind);
+
 /// The marker kind whose tag is exactly `tag`, or none.
 std::optional<MarkerTag> ParseMarkerTag(std::string_view tag);
 

@@ -41,7 +41,7 @@ void NpcCarMovement::OnEnable() {
 }
 
 void NpcCarMovement::Update(float dt) {
-    transform().SetPosition(transform().position() + transform().forward() * (moveSpeed * dt));
+    drive_.On(*gameObject(), moveSpeed * dt);
 }
 
 void NpcCarMovement::OnTriggerEnter(Collider& other) {

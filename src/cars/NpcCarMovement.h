@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "cars/StraightDrive.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -59,6 +60,10 @@ public:
 
     /// The passing car's cruising speed.
     static constexpr float kSpeed = -40.0f;
+
+private:
+    // Drives it on.
+    StraightDrive drive_;
 };
 
 }  // namespace fc

@@ -68,7 +68,7 @@ void PlayerController::FixedUpdate(float /*dt*/) {
 void PlayerController::Walk(float h, float v) {
     if (glm::length(moveDirection) <= kWalkThreshold) {
         if (rb) rb->velocity = Vec3(0.0f);
-        if (animator) animator->SetBool("run", false);
+        if (animator) run_.Set(*animator, false);
         return;
     }
     // The camera's forward and right, from one read of its world rotation rather than two.
@@ -78,7 +78,7 @@ void PlayerController::Walk(float h, float v) {
     const Vec3 d = NormalizedOrZero(forward * v + right * h);
     // Full speed whatever the deflection; the body never gets a vertical velocity.
     if (rb) rb->velocity = d * speed;
-    if (animator) animator->SetBool("run", true);
+    if (animator) run_.Set(*animator, true);
     // With no walking direction (camera straight down, vertical input only) keep the heading.
     if (child && d != Vec3(0.0f)) child->transform().SetRotation(LookRotation(d));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AnimatorFlag.h"
 #include "core/CoinPilePrefab.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
@@ -143,6 +144,8 @@ private:
     void FollowWithCamera(float dt);
     void Save();
     std::string PositionText() const;
+    // The animator's "run" flag.
+    AnimatorFlag run_{"run"};
 };
 
 }  // namespace fc

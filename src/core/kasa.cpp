@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cars/RotationChain.h"
 #include "core/GameReward.h"
 #include "core/PlayerController.h"
 #include "platform/base/Trig.h"
@@ -26,8 +27,13 @@ void kasa::Update(float dt) {
     GameObject* body = gameObject()->child(0);
     if (!body) return;
     Transform& t = body->transform();
-    t.localRotation =
-        t.localRotation * AngleAxis(rotationSpeed * dt * kDeg2Rad, Vec3(0.0f, 1.0f, 0.0f));
+    const float angle = rotationSpeed * dt * kDeg2Rad;
+    if (!spinBuilt_ || !SameBits(angle, spinAngle_)) {
+        spinStep_ = AngleAxis(angle, Vec3(0.0f, 1.0f, 0.0f));
+        spinAngle_ = angle;
+        spinBuilt_ = true;
+    }
+    t.localRotation = t.localRotation * spinStep_;
     scaleFactor = scaleAmount * Sin(static_cast<float>(scene().time()) * scaleSpeed);
     t.localScale = initialScale + Vec3(scaleFactor);
 }

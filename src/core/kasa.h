@@ -28,6 +28,10 @@ public:
 private:
     Vec3 initialScale{1.0f};
     float scaleFactor = 0.0f;
+    // The turn of one frame, for the angle it was built for (frames are mostly alike).
+    bool spinBuilt_ = false;
+    float spinAngle_ = 0.0f;
+    Quat spinStep_ = QuatIdentity();
 
 public:
     /// The reward popup, scaled between 0 and 1.

@@ -92,6 +92,9 @@ void Fuel::OnTriggerEnter(Collider& other) {
 }
 
 void Fuel::OnTriggerStay(Collider& other) {
+    // Most stays come while there is no nozzle to take out, whoever stands there: told before
+    // the carrier is looked up (what MayTakeOut asks of the point alone).
+    if (takti || !takepompa || !ip || !ip->pompa || !(ip->pltakti || ip->aitakti)) return;
     const FuelCarrier c = FuelCarrier::Of(other);
     if (!MayTakeOut(c)) return;
     if (c.worker) {

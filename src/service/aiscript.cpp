@@ -37,7 +37,7 @@ void SendTo(NavAgent& agent, const Vec3& target) {
 }  // namespace
 
 void aiscript::Update(float dt) {
-    if (anim && agent) anim->SetBool("run", glm::length(agent->velocity()) >= kRunSpeed);
+    if (anim && agent) run_.Set(*anim, glm::length(agent->velocity()) >= kRunSpeed);
     GameObject* bubble = sleepBubble();
     if (bubble && bubble->activeSelf() && cam)
         bubble->transform().LookAt(cam->transform().position());

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "core/AnimatorFlag.h"
 #include "platform/scene/Behaviour.h"
 
 namespace fc {
@@ -86,6 +87,9 @@ private:
     bool TargetStale() const;
     bool Qualifies(const Transform* target) const;
     bool HoldingNozzle() const;
+
+    // The animator's "run" flag.
+    AnimatorFlag run_{"run"};
 };
 
 }  // namespace fc

@@ -85,15 +85,18 @@ void benzin::StartCharging(CarMovement* charging) {
 }
 
 void benzin::Update(float /*dt*/) {
-    DrawCable();
+    // Only a charger that is charging has a cable to draw.
+    if (cableEnd_) DrawCable();
 }
 
 void benzin::DrawCable() {
     if (!kablosuzele || !cableEnd_ || !kablosuzele->activeInHierarchy()) return;
-    auto* line = kablosuzele->GetComponent<LineRenderer>();
+    LineRenderer* line = cableLine_.Of(kablosuzele);
     if (!line) return;
     line->useWorldSpace = true;
-    line->SetPositions({kablosuzele->transform().position(), cableEnd_->transform().position()});
+    cablePoints_[0] = kablosuzele->transform().position();
+    cablePoints_[1] = cableEnd_->transform().position();
+    line->SetPositions(cablePoints_);
 }
 
 void benzin::Elektrikli() {

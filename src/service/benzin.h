@@ -7,6 +7,10 @@
 /// either shows its interaction object (pump, lift) or charges the car by itself (charger).
 /// `Mission`, `Elektrikli` and `Lastik` send a served car away.
 
+#include <vector>
+
+#include "cars/ComponentMemo.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 
 namespace fc {
@@ -14,6 +18,7 @@ namespace fc {
 class CarMovement;
 class GameManager;
 class GameObject;
+class LineRenderer;
 
 class benzin : public Behaviour {
 public:
@@ -70,6 +75,9 @@ private:
     void Depart(CarMovement* car, float duration, bool driveOnAfter);
 
     GameObject* cableEnd_ = nullptr;
+    // The cable's line, and its two points rebuilt in place every frame it is drawn.
+    ComponentMemo<LineRenderer> cableLine_;
+    std::vector<Vec3> cablePoints_ = std::vector<Vec3>(2);
 };
 
 }  // namespace fc

@@ -43,13 +43,11 @@ void WalkCycle::SetPitch(GameObject* pivot, float degrees) {
     if (pivot) pivot->transform().localRotation = AngleAxis(degrees * kDeg2Rad, Vec3(1, 0, 0));
 }
 
-bool WalkCycle::Running() {
+bool WalkCycle::FindRunning() {
     if (!animator) return false;
-    if (runOf_ != animator || !run_) {
-        runOf_ = animator;
-        const auto it = animator->bools().find(kRun);
-        run_ = it != animator->bools().end() ? &it->second : nullptr;
-    }
+    runOf_ = animator;
+    const auto it = animator->bools().find(kRun);
+    run_ = it != animator->bools().end() ? &it->second : nullptr;
     return run_ && *run_;
 }
 

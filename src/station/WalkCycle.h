@@ -47,7 +47,9 @@ public:
     float bob() const { return bob_; }
 
 private:
-    bool Running();
+    // The flag, from where it was found while the animator is the one it was found in.
+    bool Running() { return runOf_ == animator && run_ ? *run_ : FindRunning(); }
+    bool FindRunning();
     // The animator's "run" flag, found once: its entries are never taken out, so the place
     // holds while the animator is the one it was found in.
     const Animator* runOf_ = nullptr;
