@@ -1,5 +1,6 @@
 // Ground, walls, buildings, road markers and the navigation mesh of the station.
 
+#include <algorithm>
 #include <string>
 
 #include "platform/nav/NavMeshBuilder.h"
@@ -125,7 +126,10 @@ void BuildNavigation(Scene& scene, Station& st, const std::string& bakedPath) {
         mesh = nav.Build(&error);
         if (!mesh) scene.services().log->Error("Station navigation mesh: " + error);
     }
-    st.nav = scene.AddSystem(std::make_unique<NavSystem>(std::move(mesh)));
+    // Every walker of the station is a worker: the crowd gets a slot for each and no more (the
+    // crowd walks all its slots every frame, used or not).
+    const int walkers = std::max(1, static_cast<int>(st.data.workers.size()));
+    st.nav = scene.AddSystem(std::make_unique<NavSystem>(std::move(mesh), walkers));
 }
 
 }  // namespace
