@@ -123,18 +123,8 @@ struct BodyProxy {
     uint64_t preparedStamp = 0;
     uint64_t preparedSolidsVersion = 0;
     /// Kinematic only: steps in a row it was left where it stood (at most 2; -1 after a teleport
-    /// until the next step, so that one does not count), and the velocity
-    /// Bullet worked out for it at its last such step (with that step's length).
+    /// until the next step, so that one does not count).
     int stillSteps = 0;
-    btVector3 stillLinear{0, 0, 0};
-    btVector3 stillAngular{0, 0, 0};
-    btScalar stillDt = 0;
-    /// Kinematic only: the bases of its last full kinematic save (from, to) and the angular
-    /// velocity Bullet worked out from them (with that step's length).
-    btMatrix3x3 turnFrom = btMatrix3x3::getIdentity();
-    btMatrix3x3 turnTo = btMatrix3x3::getIdentity();
-    btVector3 turnAngular{0, 0, 0};
-    btScalar turnDt = 0;
     /// This step's velocity came from MovePosition; the game's velocity is kept.
     bool movedToTarget = false;
 };
