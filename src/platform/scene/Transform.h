@@ -9,7 +9,8 @@ namespace fc {
 
 class GameObject;
 
-class Transform {
+// Aligned so that the change check compares the fields with what it saw in whole 16-byte words.
+class alignas(16) Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
@@ -85,8 +86,17 @@ private:
     friend class GameObject;
     const Transform* parentTransform() const { return parent_; }
     uint64_t CheckForChange(uint64_t sweep) const;
+    /// CheckForChange where `changed`, this transform or an ancestor, differs from what it saw
+    /// and the levels below it do not: records the change level by level.
+    uint64_t CheckChainForChange(uint64_t sweep, const Transform* changed) const;
     /// Compares the chain up to the root with what was seen last (no sweep: every call looks).
     uint64_t Validate() const;
+    /// Validate where `changed`, this transform or an ancestor, differs from what it saw and
+    /// the levels below it do not: records the change level by level.
+    uint64_t ValidateChain(const Transform* changed) const;
+    /// True when the fields, the parent link and the parent's version `parentVersion` are all
+    /// as last seen.
+    bool SeesSame(uint64_t parentVersion) const;
     /// Takes `p` and its version as this transform's inputs; bumps the version when they or the
     /// fields differ from what was seen, which drops the world values worked out.
     uint64_t Refresh(const Transform* p, uint64_t parentVersion) const;
@@ -96,9 +106,9 @@ private:
     const Quat& CachedRotation() const;
     const Vec3& CachedScale() const;
     const Vec3& CachedPosition() const;
-    GameObject* owner_;
     // The owner's parent's transform, set by GameObject with its parent link: walks up the chain
-    // follow it without going through the objects.
+    // follow it without going through the objects. It comes right after the fields, so that the
+    // two together are the 48 bytes that `seen_` copies and the change check compares.
     const Transform* parent_ = nullptr;
     // Fields are written directly by game code, so change is found by comparing with what was
     // seen; the parent link (never this transform itself) and its version stand for the whole
@@ -109,11 +119,12 @@ private:
         Quat localRotation = QuatIdentity();
         Vec3 localScale{1.0f};
         const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
     };
-    mutable Seen seen_;
+    alignas(16) mutable Seen seen_;
+    mutable uint64_t seenParentVersion_ = 0;
     mutable uint64_t version_ = 0;
     mutable uint64_t sweep_ = 0;
+    GameObject* owner_;
     mutable Quat worldRotation_ = QuatIdentity();
     mutable Vec3 worldPosition_{0.0f};
     mutable Vec3 worldScale_{1.0f};
