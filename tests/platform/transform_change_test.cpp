@@ -66,6 +66,13 @@ void ExpectFreshValues(Chain& c, const char* name) {
     EXPECT_TRUE(SameBits(c.leaf().lossyScale(), fresh.leaf().lossyScale())) << name;
 }
 
+// Fills whatever the transform keeps of its world placement.
+void LookAtEverything(const Transform& t) {
+    t.position();
+    t.rotation();
+    t.lossyScale();
+}
+
 struct Write {
     const char* name;
     std::function<void(Transform&)> write;
@@ -116,6 +123,7 @@ TEST(TransformChange, EveryWriteAtAnyDepthIsSeenByTheWorldGetters) {
             if (w.before) w.before(c.level[depth]->transform());
             const uint64_t before = c.leaf().worldVersion();
             EXPECT_EQ(c.leaf().worldVersion(), before) << "looking again changes nothing";
+            LookAtEverything(c.leaf());
             w.write(c.level[depth]->transform());
             EXPECT_EQ(c.leaf().worldVersion() != before, w.changes);
             EXPECT_EQ(c.leaf().worldVersion(), c.leaf().worldVersion());
@@ -139,12 +147,14 @@ TEST(TransformChange, EveryWriteAtAnyDepthMovesTheStampsOfTheNextSweep) {
             sweep = c.scene.BeginTransformSweep();
             EXPECT_EQ(sib.ChangeStamp(sweep), sibBefore) << "nothing written yet";
             EXPECT_EQ(c.leaf().ChangeStamp(sweep), leafBefore) << "nothing written yet";
+            Quat rotation;
+            Vec3 scale;
+            c.leaf().SweptRotationScale(sweep, rotation, scale);
+            c.leaf().SweptPosition(sweep);
             w.write(c.level[depth]->transform());
             sweep = c.scene.BeginTransformSweep();
             EXPECT_EQ(c.leaf().ChangeStamp(sweep) != leafBefore, w.changes);
             EXPECT_EQ(sib.ChangeStamp(sweep) != sibBefore, w.changes);
-            Quat rotation;
-            Vec3 scale;
             c.leaf().SweptRotationScale(sweep, rotation, scale);
             EXPECT_TRUE(SameBits(rotation, c.leaf().rotation()));
             EXPECT_TRUE(SameBits(scale, c.leaf().lossyScale()));
@@ -172,6 +182,7 @@ TEST(TransformChange, AnotherParentWithTheSameFieldsIsAChange) {
         const uint64_t sweep = c.scene.BeginTransformSweep();
         const uint64_t stamp = leaf.ChangeStamp(sweep);
         const uint64_t version = leaf.worldVersion();
+        LookAtEverything(leaf);
         const Vec3 local = leaf.localPosition;
         c.level[kDepth - 1]->SetParent(m.newParent(c), false);
         ASSERT_TRUE(SameBits(leaf.localPosition, local));
@@ -181,6 +192,9 @@ TEST(TransformChange, AnotherParentWithTheSameFieldsIsAChange) {
             leaf.gameObject()->parent() ? &leaf.gameObject()->parent()->transform() : nullptr;
         const Vec3 expected = p ? p->TransformPoint(local) : local;
         EXPECT_TRUE(SameBits(leaf.position(), expected));
+        const Quat above = p ? p->rotation() : QuatIdentity();
+        EXPECT_TRUE(SameBits(leaf.rotation(),
+                             p ? glm::normalize(above * leaf.localRotation) : leaf.localRotation));
     }
 }
 

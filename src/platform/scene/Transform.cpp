@@ -9,6 +9,16 @@
 
 namespace fc {
 
+namespace {
+
+// Bitwise equality: a value that reads the same places the same (also -0 and NaN).
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 bool Transform::SeesSame(uint64_t parentVersion) const {
     // The fields and the parent link lie side by side as 48 bytes, as do their seen copies.
 #pragma GCC diagnostic push
@@ -46,10 +56,20 @@ uint64_t Transform::Refresh(const Transform* p, uint64_t parentVersion) const {
 }
 
 // Out of line: it is the rare case, and keeping it apart leaves the checks without a frame.
+// The parent has been looked at first, so its basis version is its answer for these inputs.
 [[gnu::noinline]] uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
+    const uint64_t parentBasis = p ? p->basisVersion_ : 0;
+    const bool sameBasis = seen_.parent == p && seenParentBasis_ == parentBasis &&
+                           SameBits(seen_.localRotation, localRotation) &&
+                           SameBits(seen_.localScale, localScale);
     seen_ = Seen{localPosition, localRotation, localScale, p};
     seenParentVersion_ = parentVersion;
-    hasRotation_ = hasPosition_ = hasScale_ = false;
+    seenParentBasis_ = parentBasis;
+    hasPosition_ = false;
+    if (!sameBasis) {
+        hasRotation_ = hasScale_ = false;
+        ++basisVersion_;
+    }
     return ++version_;
 }
 

@@ -124,6 +124,10 @@ private:
     mutable uint64_t seenParentVersion_ = 0;
     mutable uint64_t version_ = 0;
     mutable uint64_t sweep_ = 0;
+    // Moves only when the world rotation or scale may have changed (own rotation or scale, the
+    // parent link, the parent's basis): a move that leaves them keeps the values worked out.
+    mutable uint64_t basisVersion_ = 0;
+    mutable uint64_t seenParentBasis_ = 0;
     GameObject* owner_;
     mutable Quat worldRotation_ = QuatIdentity();
     mutable Vec3 worldPosition_{0.0f};
