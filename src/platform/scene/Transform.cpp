@@ -17,7 +17,55 @@ bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Four floats worked lane by lane (SSE on x86-64, NEON on ARM64): each lane does the very
+// operations, operands in the very order, of glm's code for its component, so the same bits.
+using Lanes = float __attribute__((vector_size(16)));
+
+using LaneBits = int32_t __attribute__((vector_size(16)));
+
+Lanes ToLanes(const Vec3& v) {
+    return Lanes{v.x, v.y, v.z, 0.0f};
+}
+
+// The first three lanes, the fourth zero.
+Lanes KeepXYZ(Lanes v) {
+    return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) & LaneBits{-1, -1, -1, 0});
+}
+
+// 16 bytes of the object's fields from `offset` on (the object holds them all).
+Lanes LoadLanes(const unsigned char* bytes) {
+    Lanes v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+// glm::cross: x.y * y.z - y.y * x.z and so on round.
+Lanes Cross(Lanes a, Lanes b) {
+    const Lanes aYZX = __builtin_shufflevector(a, a, 1, 2, 0, 3);
+    const Lanes aZXY = __builtin_shufflevector(a, a, 2, 0, 1, 3);
+    const Lanes bYZX = __builtin_shufflevector(b, b, 1, 2, 0, 3);
+    const Lanes bZXY = __builtin_shufflevector(b, b, 2, 0, 1, 3);
+    return aYZX * bZXY - bYZX * aZXY;
+}
+
+// glm's quat * vec3: v + ((uv * w) + uuv) * 2 with uv = cross(q.xyz, v), uuv = cross(q.xyz, uv);
+// `q` holds x, y, z, w.
+Lanes Rotate(Lanes q, Lanes v) {
+    const Lanes axis = KeepXYZ(q);
+    const Lanes uv = Cross(axis, v);
+    const Lanes uuv = Cross(axis, uv);
+    const Lanes w = __builtin_shufflevector(q, q, 3, 3, 3, 3);
+    return v + ((uv * w) + uuv) * 2.0f;
+}
+
 }  // namespace
+
+Transform::FieldLanes Transform::Fields() const {
+    // Whole 16-byte loads from the fields' places: the bytes after each vector are other fields
+    // of the object and their lane is cleared.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(this);
+    return {KeepXYZ(LoadLanes(bytes)), LoadLanes(bytes + 12), KeepXYZ(LoadLanes(bytes + 28))};
+}
 
 bool Transform::SeesSame(uint64_t parentVersion) const {
     // The fields and the parent link lie side by side as 48 bytes, as do their seen copies.
@@ -192,10 +240,13 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    const Vec3 v = localPosition + localRotation * (localScale * local);
-    // The root returns its own point member by member: a whole copy went through the stack.
-    if (const Transform* p = parentTransform()) return p->TransformPoint(v);
-    return Vec3(v.x, v.y, v.z);
+    // Up the chain in a loop, level by level as the nested transforms would do it.
+    Lanes v = ToLanes(local);
+    for (const Transform* t = this; t; t = t->parent_) {
+        const FieldLanes f = t->Fields();
+        v = f.position + Rotate(f.rotation, f.scale * v);
+    }
+    return Vec3(v[0], v[1], v[2]);
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {

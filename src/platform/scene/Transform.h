@@ -102,6 +102,12 @@ private:
     uint64_t Refresh(const Transform* p, uint64_t parentVersion) const;
     /// Refresh's change: takes the inputs as seen and bumps the version.
     uint64_t Record(const Transform* p, uint64_t parentVersion) const;
+    /// The fields as lanes of four floats: position and scale with a zero fourth lane, the
+    /// rotation as x, y, z, w.
+    struct FieldLanes {
+        float __attribute__((vector_size(16))) position, rotation, scale;
+    };
+    FieldLanes Fields() const;
     // World values for the inputs last seen; the chain must have been looked at first.
     const Quat& CachedRotation() const;
     const Vec3& CachedScale() const;
