@@ -99,13 +99,8 @@ bool Transform::SeesSame(uint64_t parentVersion) const {
 #endif
 }
 
-uint64_t Transform::Refresh(const Transform* p, uint64_t parentVersion) const {
-    return SeesSame(parentVersion) ? version_ : Record(p, parentVersion);
-}
-
-// Out of line: it is the rare case, and keeping it apart leaves the checks without a frame.
 // The parent has been looked at first, so its basis version is its answer for these inputs.
-[[gnu::noinline]] uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
+uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
     const uint64_t parentBasis = p ? p->basisVersion_ : 0;
     const bool sameBasis = seen_.parent == p && seenParentBasis_ == parentBasis &&
                            SameBits(seen_.localRotation, localRotation) &&
@@ -135,15 +130,17 @@ uint64_t Transform::CheckForChange(uint64_t sweep) const {
     }
 }
 
-// The levels from here up to `changed` were found as seen, `changed` differs: its parent
-// answers first, then each level below takes the answer of the one above, as a check level by
-// level would.
+// The levels from here up to `changed` were found as seen, `changed` differs. `changed` records
+// whatever its parent answers: the parent's version only grows, so an answer other than the
+// one it was compared with is newer than any it saw. Each level below then sees its parent's
+// new version and records too: a check level by level would record the very same levels.
+// Out of line: it is the rare case, and keeping it apart leaves the checks without a frame.
 [[gnu::noinline]] uint64_t Transform::CheckChainForChange(uint64_t sweep,
                                                           const Transform* changed) const {
     sweep_ = sweep;
     const Transform* p = parentTransform();
-    if (this == changed) return Refresh(p, p ? p->ChangeStamp(sweep) : 0);
-    return Refresh(p, p->CheckChainForChange(sweep, changed));
+    if (this == changed) return Record(p, p ? p->ChangeStamp(sweep) : 0);
+    return Record(p, p->CheckChainForChange(sweep, changed));
 }
 
 uint64_t Transform::Validate() const {
@@ -157,8 +154,8 @@ uint64_t Transform::Validate() const {
 
 [[gnu::noinline]] uint64_t Transform::ValidateChain(const Transform* changed) const {
     const Transform* p = parentTransform();
-    if (this == changed) return Refresh(p, p ? p->Validate() : 0);
-    return Refresh(p, p->ValidateChain(changed));
+    if (this == changed) return Record(p, p ? p->Validate() : 0);
+    return Record(p, p->ValidateChain(changed));
 }
 
 // Built down from the root as rotation() and lossyScale() always were, so the same bits.

@@ -97,10 +97,8 @@ private:
     /// True when the fields, the parent link and the parent's version `parentVersion` are all
     /// as last seen.
     bool SeesSame(uint64_t parentVersion) const;
-    /// Takes `p` and its version as this transform's inputs; bumps the version when they or the
-    /// fields differ from what was seen, which drops the world values worked out.
-    uint64_t Refresh(const Transform* p, uint64_t parentVersion) const;
-    /// Refresh's change: takes the inputs as seen and bumps the version.
+    /// Takes the fields, `p` and its version as the inputs seen and bumps the version, which
+    /// drops the world values worked out (rotation and scale only when their inputs differ).
     uint64_t Record(const Transform* p, uint64_t parentVersion) const;
     /// The fields as lanes of four floats: position and scale with a zero fourth lane, the
     /// rotation as x, y, z, w.
