@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -26,6 +27,8 @@ using LaneBits = int32_t __attribute__((vector_size(16)));
 Lanes ToLanes(const Vec3& v) {
     return Lanes{v.x, v.y, v.z, 0.0f};
 }
+
+constexpr int32_t kSignBit = INT32_MIN;
 
 // The first three lanes, the fourth zero.
 Lanes KeepXYZ(Lanes v) {
@@ -247,11 +250,23 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    const Lanes v = InverseLanes(world);
+    return Vec3(v[0], v[1], v[2]);
+}
+
+// Down from the root, level by level in four float lanes: glm::inverse(localRotation) (the
+// conjugate over the dot product, (w w + x x) + (y y + z z)) turns the point less the local
+// position, and each axis is divided by its scale, or gives 0 where that scale is 0.
+Transform::Lanes Transform::InverseLanes(const Vec3& world) const {
     const Transform* p = parentTransform();
-    const Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
-    const Vec3 d = glm::inverse(localRotation) * (inParent - localPosition);
-    auto safeDiv = [](float a, float s) { return s != 0.0f ? a / s : 0.0f; };
-    return Vec3(safeDiv(d.x, localScale.x), safeDiv(d.y, localScale.y), safeDiv(d.z, localScale.z));
+    const Lanes inParent = p ? p->InverseLanes(world) : ToLanes(world);
+    const FieldLanes f = Fields();
+    const Lanes squares = f.rotation * f.rotation;
+    const float dot = (squares[3] + squares[0]) + (squares[1] + squares[2]);
+    const Lanes conjugate = reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(f.rotation) ^
+                                                    LaneBits{kSignBit, kSignBit, kSignBit, 0});
+    const Lanes d = Rotate(conjugate / dot, inParent - f.position);
+    return f.scale != 0.0f ? d / f.scale : Lanes{};
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {

@@ -100,12 +100,16 @@ private:
     /// Takes the fields, `p` and its version as the inputs seen and bumps the version, which
     /// drops the world values worked out (rotation and scale only when their inputs differ).
     uint64_t Record(const Transform* p, uint64_t parentVersion) const;
-    /// The fields as lanes of four floats: position and scale with a zero fourth lane, the
-    /// rotation as x, y, z, w.
+    /// Four floats worked lane by lane.
+    using Lanes = float __attribute__((vector_size(16)));
+    /// The fields as lanes: position and scale with a zero fourth lane, the rotation as x, y,
+    /// z, w.
     struct FieldLanes {
-        float __attribute__((vector_size(16))) position, rotation, scale;
+        Lanes position, rotation, scale;
     };
     FieldLanes Fields() const;
+    /// InverseTransformPoint in lanes.
+    Lanes InverseLanes(const Vec3& world) const;
     // World values for the inputs last seen; the chain must have been looked at first.
     const Quat& CachedRotation() const;
     const Vec3& CachedScale() const;
