@@ -1,5 +1,6 @@
 #include "platform/scene/Transform.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,52 @@ Lanes Rotate(Lanes q, Lanes v) {
     const Lanes uuv = Cross(axis, uv);
     const Lanes w = __builtin_shufflevector(q, q, 3, 3, 3, 3);
     return v + ((uv * w) + uuv) * 2.0f;
+}
+
+Lanes ToLanes(const Quat& q) {
+    Lanes v;
+    std::memcpy(&v, &q, sizeof v);
+    return v;
+}
+
+Quat ToQuat(Lanes v) {
+    return Quat(v[3], v[0], v[1], v[2]);
+}
+
+Lanes FlipSigns(Lanes v, LaneBits signs) {
+    return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) ^ signs);
+}
+
+// glm's dot of two rotations: (w w + x x) + (y y + z z).
+float Dot(Lanes a, Lanes b) {
+    const Lanes products = a * b;
+    return (products[3] + products[0]) + (products[1] + products[2]);
+}
+
+// glm::inverse: the conjugate over the dot product.
+Lanes Inverse(Lanes q) {
+    return FlipSigns(q, LaneBits{kSignBit, kSignBit, kSignBit, 0}) / Dot(q, q);
+}
+
+// glm's product p * q: w = p.w q.w - p.x q.x - p.y q.y - p.z q.z,
+// x = p.w q.x + p.x q.w + p.y q.z - p.z q.y and so on round (a - b is a + -b).
+Lanes Product(Lanes p, Lanes q) {
+    const Lanes pw = __builtin_shufflevector(p, p, 3, 3, 3, 3);
+    const Lanes second =
+        __builtin_shufflevector(p, p, 0, 1, 2, 0) * __builtin_shufflevector(q, q, 3, 3, 3, 0);
+    const Lanes third =
+        __builtin_shufflevector(p, p, 1, 2, 0, 1) * __builtin_shufflevector(q, q, 2, 0, 1, 1);
+    const Lanes fourth =
+        __builtin_shufflevector(p, p, 2, 0, 1, 2) * __builtin_shufflevector(q, q, 1, 2, 0, 2);
+    const LaneBits wSign{0, 0, 0, kSignBit};
+    return ((pw * q + FlipSigns(second, wSign)) + FlipSigns(third, wSign)) - fourth;
+}
+
+// glm::normalize: identity for a length at most 0, else each part times 1 / length.
+Lanes Normalize(Lanes q) {
+    const float len = std::sqrt(Dot(q, q));
+    if (len <= 0.0f) return Lanes{0.0f, 0.0f, 0.0f, 1.0f};
+    return q * (1.0f / len);
 }
 
 }  // namespace
@@ -165,7 +212,9 @@ uint64_t Transform::Validate() const {
 const Quat& Transform::CachedRotation() const {
     if (!hasRotation_) {
         const Transform* p = parentTransform();
-        worldRotation_ = p ? glm::normalize(p->CachedRotation() * localRotation) : localRotation;
+        worldRotation_ =
+            p ? ToQuat(Normalize(Product(ToLanes(p->CachedRotation()), ToLanes(localRotation))))
+              : localRotation;
         hasRotation_ = true;
     }
     return worldRotation_;
@@ -231,7 +280,8 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(const Quat& q) {
     const Transform* p = parentTransform();
-    localRotation = p ? glm::normalize(glm::inverse(p->rotation()) * q) : glm::normalize(q);
+    const Lanes turn = ToLanes(q);
+    localRotation = ToQuat(Normalize(p ? Product(Inverse(ToLanes(p->rotation())), turn) : turn));
 }
 
 Vec3 Transform::lossyScale() const {
@@ -254,18 +304,14 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Vec3(v[0], v[1], v[2]);
 }
 
-// Down from the root, level by level in four float lanes: glm::inverse(localRotation) (the
-// conjugate over the dot product, (w w + x x) + (y y + z z)) turns the point less the local
-// position, and each axis is divided by its scale, or gives 0 where that scale is 0.
+// Down from the root, level by level in four float lanes: glm::inverse(localRotation) turns the
+// point less the local position, and each axis is divided by its scale, or gives 0 where that
+// scale is 0.
 Transform::Lanes Transform::InverseLanes(const Vec3& world) const {
     const Transform* p = parentTransform();
     const Lanes inParent = p ? p->InverseLanes(world) : ToLanes(world);
     const FieldLanes f = Fields();
-    const Lanes squares = f.rotation * f.rotation;
-    const float dot = (squares[3] + squares[0]) + (squares[1] + squares[2]);
-    const Lanes conjugate = reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(f.rotation) ^
-                                                    LaneBits{kSignBit, kSignBit, kSignBit, 0});
-    const Lanes d = Rotate(conjugate / dot, inParent - f.position);
+    const Lanes d = Rotate(Inverse(f.rotation), inParent - f.position);
     return f.scale != 0.0f ? d / f.scale : Lanes{};
 }
 
