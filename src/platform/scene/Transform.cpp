@@ -1,13 +1,8 @@
 #include "platform/scene/Transform.h"
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace fc {
 
@@ -117,38 +112,6 @@ Transform::FieldLanes Transform::Fields() const {
     return {KeepXYZ(LoadLanes(bytes)), LoadLanes(bytes + 12), KeepXYZ(LoadLanes(bytes + 28))};
 }
 
-bool Transform::SeesSame(uint64_t parentVersion) const {
-    // The fields and the parent link lie side by side as 48 bytes, as do their seen copies.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(Transform, localPosition) == 0 &&
-                  offsetof(Transform, localRotation) == 12 &&
-                  offsetof(Transform, localScale) == 28 && offsetof(Transform, parent_) == 40 &&
-                  offsetof(Transform, seen_) == 48 && sizeof(Seen) == 48);
-#pragma GCC diagnostic pop
-    const auto* live = reinterpret_cast<const unsigned char*>(this);
-    const auto* seen = reinterpret_cast<const unsigned char*>(&seen_);
-#if defined(__SSE2__)
-    const auto* l = reinterpret_cast<const __m128i*>(live);
-    const auto* v = reinterpret_cast<const __m128i*>(seen);
-    const __m128i same01 =
-        _mm_and_si128(_mm_cmpeq_epi8(_mm_load_si128(l), _mm_load_si128(v)),
-                      _mm_cmpeq_epi8(_mm_load_si128(l + 1), _mm_load_si128(v + 1)));
-    const __m128i same =
-        _mm_and_si128(same01, _mm_cmpeq_epi8(_mm_load_si128(l + 2), _mm_load_si128(v + 2)));
-    return _mm_movemask_epi8(same) == 0xFFFF && seenParentVersion_ == parentVersion;
-#else
-    uint64_t diff = 0;
-    for (size_t i = 0; i < sizeof(Seen); i += sizeof diff) {
-        uint64_t a, b;
-        std::memcpy(&a, live + i, sizeof a);
-        std::memcpy(&b, seen + i, sizeof b);
-        diff |= a ^ b;
-    }
-    return diff == 0 && seenParentVersion_ == parentVersion;
-#endif
-}
-
 // The parent has been looked at first, so its basis version is its answer for these inputs.
 uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
     const uint64_t parentBasis = p ? p->basisVersion_ : 0;
@@ -164,20 +127,6 @@ uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
         ++basisVersion_;
     }
     return ++version_;
-}
-
-// Most checks find nothing changed: one walk up compares each level with the version its
-// parent holds now (which is its answer when nothing differs). The walk stops at a level
-// already checked in this sweep. A level it marks as checked and then finds changed, or below
-// one, takes the level-by-level path, which asks no mark below the level that changed.
-uint64_t Transform::CheckForChange(uint64_t sweep) const {
-    for (const Transform* t = this;;) {
-        t->sweep_ = sweep;
-        const Transform* p = t->parent_;
-        if (!t->SeesSame(p ? p->version_ : 0)) return CheckChainForChange(sweep, t);
-        if (!p || p->sweep_ == sweep) return version_;
-        t = p;
-    }
 }
 
 // The levels from here up to `changed` were found as seen, `changed` differs. `changed` records

@@ -1,7 +1,13 @@
 #pragma once
 /// Local placement of a scene object; world values are derived through the parent chain.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/base/Math.h"
 
@@ -144,5 +150,53 @@ private:
     mutable bool hasPosition_ = false;
     mutable bool hasScale_ = false;
 };
+
+// In the header: the physics asks every collider's transform for its stamp each step, and the
+// check is shorter than a call.
+inline bool Transform::SeesSame(uint64_t parentVersion) const {
+    // The fields and the parent link lie side by side as 48 bytes, as do their seen copies.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Transform, localPosition) == 0 &&
+                  offsetof(Transform, localRotation) == 12 &&
+                  offsetof(Transform, localScale) == 28 && offsetof(Transform, parent_) == 40 &&
+                  offsetof(Transform, seen_) == 48 && sizeof(Seen) == 48);
+#pragma GCC diagnostic pop
+    const auto* live = reinterpret_cast<const unsigned char*>(this);
+    const auto* seen = reinterpret_cast<const unsigned char*>(&seen_);
+#if defined(__SSE2__)
+    const auto* l = reinterpret_cast<const __m128i*>(live);
+    const auto* v = reinterpret_cast<const __m128i*>(seen);
+    const __m128i same01 =
+        _mm_and_si128(_mm_cmpeq_epi8(_mm_load_si128(l), _mm_load_si128(v)),
+                      _mm_cmpeq_epi8(_mm_load_si128(l + 1), _mm_load_si128(v + 1)));
+    const __m128i same =
+        _mm_and_si128(same01, _mm_cmpeq_epi8(_mm_load_si128(l + 2), _mm_load_si128(v + 2)));
+    return _mm_movemask_epi8(same) == 0xFFFF && seenParentVersion_ == parentVersion;
+#else
+    uint64_t diff = 0;
+    for (size_t i = 0; i < sizeof(Seen); i += sizeof diff) {
+        uint64_t a, b;
+        std::memcpy(&a, live + i, sizeof a);
+        std::memcpy(&b, seen + i, sizeof b);
+        diff |= a ^ b;
+    }
+    return diff == 0 && seenParentVersion_ == parentVersion;
+#endif
+}
+
+// Most checks find nothing changed: one walk up compares each level with the version its
+// parent holds now (which is its answer when nothing differs). The walk stops at a level
+// already checked in this sweep. A level it marks as checked and then finds changed, or below
+// one, takes the level-by-level path, which asks no mark below the level that changed.
+inline uint64_t Transform::CheckForChange(uint64_t sweep) const {
+    for (const Transform* t = this;;) {
+        t->sweep_ = sweep;
+        const Transform* p = t->parent_;
+        if (!t->SeesSame(p ? p->version_ : 0)) return CheckChainForChange(sweep, t);
+        if (!p || p->sweep_ == sweep) return version_;
+        t = p;
+    }
+}
 
 }  // namespace fc
