@@ -8,12 +8,6 @@ namespace fc {
 
 namespace {
 
-// Bitwise equality: a value that reads the same places the same (also -0 and NaN).
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // Four floats worked lane by lane (SSE on x86-64, NEON on ARM64): each lane does the very
 // operations, operands in the very order, of glm's code for its component, so the same bits.
 using Lanes = float __attribute__((vector_size(16)));
@@ -25,6 +19,8 @@ Lanes ToLanes(const Vec3& v) {
 }
 
 constexpr int32_t kSignBit = INT32_MIN;
+// Where the rotation starts in the fields (and in their seen copy).
+constexpr size_t kBasisStart = sizeof(Vec3);
 
 // The first three lanes, the fourth zero.
 Lanes KeepXYZ(Lanes v) {
@@ -114,11 +110,15 @@ Transform::FieldLanes Transform::Fields() const {
 
 // The parent has been looked at first, so its basis version is its answer for these inputs.
 uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
+    // `p` is the parent link, so the inputs are the 48 bytes from the fields on; rotation,
+    // scale and parent link are the last 36 of them.
+    const auto* live = reinterpret_cast<const unsigned char*>(this);
+    auto* seen = reinterpret_cast<unsigned char*>(&seen_);
     const uint64_t parentBasis = p ? p->basisVersion_ : 0;
-    const bool sameBasis = seen_.parent == p && seenParentBasis_ == parentBasis &&
-                           SameBits(seen_.localRotation, localRotation) &&
-                           SameBits(seen_.localScale, localScale);
-    seen_ = Seen{localPosition, localRotation, localScale, p};
+    const bool sameBasis =
+        seenParentBasis_ == parentBasis &&
+        std::memcmp(live + kBasisStart, seen + kBasisStart, sizeof(Seen) - kBasisStart) == 0;
+    std::memcpy(seen, live, sizeof(Seen));
     seenParentVersion_ = parentVersion;
     seenParentBasis_ = parentBasis;
     hasPosition_ = false;
