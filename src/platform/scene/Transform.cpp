@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -10,28 +11,43 @@ namespace {
 
 // Four floats worked lane by lane (SSE on x86-64, NEON on ARM64): each lane does the very
 // operations, operands in the very order, of glm's code for its component, so the same bits.
+// Rotations are held as glm keeps them in memory, x, y, z, w.
 using Lanes = float __attribute__((vector_size(16)));
-
 using LaneBits = int32_t __attribute__((vector_size(16)));
+static_assert(offsetof(Quat, x) == 0 && offsetof(Quat, w) == 12 && sizeof(Quat) == 16);
+
+constexpr int32_t kSignBit = INT32_MIN;
+// Where the rotation starts in the fields (and in their seen copy).
+constexpr size_t kBasisStart = sizeof(Vec3);
 
 Lanes ToLanes(const Vec3& v) {
     return Lanes{v.x, v.y, v.z, 0.0f};
 }
 
-constexpr int32_t kSignBit = INT32_MIN;
-// Where the rotation starts in the fields (and in their seen copy).
-constexpr size_t kBasisStart = sizeof(Vec3);
+Lanes ToLanes(const Quat& q) {
+    Lanes v;
+    std::memcpy(&v, &q, sizeof v);
+    return v;
+}
+
+Quat ToQuat(Lanes v) {
+    return Quat(v[3], v[0], v[1], v[2]);
+}
+
+// 16 bytes from `bytes` on, as they lie.
+Lanes LoadLanes(const unsigned char* bytes) {
+    Lanes v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
 
 // The first three lanes, the fourth zero.
 Lanes KeepXYZ(Lanes v) {
     return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) & LaneBits{-1, -1, -1, 0});
 }
 
-// 16 bytes of the object's fields from `offset` on (the object holds them all).
-Lanes LoadLanes(const unsigned char* bytes) {
-    Lanes v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
+Lanes FlipSigns(Lanes v, LaneBits signs) {
+    return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) ^ signs);
 }
 
 // glm::cross: x.y * y.z - y.y * x.z and so on round.
@@ -51,20 +67,6 @@ Lanes Rotate(Lanes q, Lanes v) {
     const Lanes uuv = Cross(axis, uv);
     const Lanes w = __builtin_shufflevector(q, q, 3, 3, 3, 3);
     return v + ((uv * w) + uuv) * 2.0f;
-}
-
-Lanes ToLanes(const Quat& q) {
-    Lanes v;
-    std::memcpy(&v, &q, sizeof v);
-    return v;
-}
-
-Quat ToQuat(Lanes v) {
-    return Quat(v[3], v[0], v[1], v[2]);
-}
-
-Lanes FlipSigns(Lanes v, LaneBits signs) {
-    return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) ^ signs);
 }
 
 // glm's dot of two rotations: (w w + x x) + (y y + z z).
