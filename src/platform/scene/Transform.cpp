@@ -131,6 +131,19 @@ uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
     return ++version_;
 }
 
+// A level below the one that changed: its fields and parent link are as seen (the walk up
+// found them so), only its parent's version moved. Record's work less what stays the same.
+uint64_t Transform::RecordParentMoved(const Transform* p, uint64_t parentVersion) const {
+    seenParentVersion_ = parentVersion;
+    hasPosition_ = false;
+    if (seenParentBasis_ != p->basisVersion_) {
+        seenParentBasis_ = p->basisVersion_;
+        hasRotation_ = hasScale_ = false;
+        ++basisVersion_;
+    }
+    return ++version_;
+}
+
 // The levels from here up to `changed` were found as seen, `changed` differs. `changed` records
 // whatever its parent answers: the parent's version only grows, so an answer other than the
 // one it was compared with is newer than any it saw. Each level below then sees its parent's
@@ -141,7 +154,7 @@ uint64_t Transform::Record(const Transform* p, uint64_t parentVersion) const {
     sweep_ = sweep;
     const Transform* p = parentTransform();
     if (this == changed) return Record(p, p ? p->ChangeStamp(sweep) : 0);
-    return Record(p, p->CheckChainForChange(sweep, changed));
+    return RecordParentMoved(p, p->CheckChainForChange(sweep, changed));
 }
 
 uint64_t Transform::Validate() const {
@@ -156,7 +169,7 @@ uint64_t Transform::Validate() const {
 [[gnu::noinline]] uint64_t Transform::ValidateChain(const Transform* changed) const {
     const Transform* p = parentTransform();
     if (this == changed) return Record(p, p ? p->Validate() : 0);
-    return Record(p, p->ValidateChain(changed));
+    return RecordParentMoved(p, p->ValidateChain(changed));
 }
 
 // Built down from the root as rotation() and lossyScale() always were, so the same bits.

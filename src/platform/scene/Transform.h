@@ -106,6 +106,8 @@ private:
     /// Takes the fields, `p` and its version as the inputs seen and bumps the version, which
     /// drops the world values worked out (rotation and scale only when their inputs differ).
     uint64_t Record(const Transform* p, uint64_t parentVersion) const;
+    /// Record for a level whose own inputs are as seen and whose parent `p` has a new version.
+    uint64_t RecordParentMoved(const Transform* p, uint64_t parentVersion) const;
     /// Four floats worked lane by lane.
     using Lanes = float __attribute__((vector_size(16)));
     /// The fields as lanes: position and scale with a zero fourth lane, the rotation as x, y,
