@@ -193,12 +193,6 @@ const Vec3& Transform::CachedScale() const {
     return worldScale_;
 }
 
-void Transform::SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const {
-    ChangeStamp(sweep);
-    rotation = CachedRotation();
-    scale = CachedScale();
-}
-
 Vec3 Transform::SweptPosition(uint64_t sweep) const {
     ChangeStamp(sweep);
     return CachedPosition();

@@ -81,7 +81,11 @@ public:
     }
     /// Engine use: the world rotation and lossy scale (the very values of `rotation()` and
     /// `lossyScale()`) as of the change check of `sweep`; children share their parent's.
-    void SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const;
+    void SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const {
+        ChangeStamp(sweep);
+        rotation = hasRotation_ ? worldRotation_ : CachedRotation();
+        scale = hasScale_ ? worldScale_ : CachedScale();
+    }
     /// Engine use: `position()` and `rotation()` as of the change check of `sweep`.
     Vec3 SweptPosition(uint64_t sweep) const;
     Quat SweptRotation(uint64_t sweep) const;
