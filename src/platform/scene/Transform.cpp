@@ -193,16 +193,6 @@ const Vec3& Transform::CachedScale() const {
     return worldScale_;
 }
 
-Vec3 Transform::SweptPosition(uint64_t sweep) const {
-    ChangeStamp(sweep);
-    return CachedPosition();
-}
-
-Quat Transform::SweptRotation(uint64_t sweep) const {
-    ChangeStamp(sweep);
-    return CachedRotation();
-}
-
 const Vec3& Transform::CachedPosition() const {
     if (!hasPosition_) {
         const Transform* p = parentTransform();

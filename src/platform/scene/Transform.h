@@ -87,8 +87,14 @@ public:
         scale = hasScale_ ? worldScale_ : CachedScale();
     }
     /// Engine use: `position()` and `rotation()` as of the change check of `sweep`.
-    Vec3 SweptPosition(uint64_t sweep) const;
-    Quat SweptRotation(uint64_t sweep) const;
+    Vec3 SweptPosition(uint64_t sweep) const {
+        ChangeStamp(sweep);
+        return hasPosition_ ? worldPosition_ : CachedPosition();
+    }
+    Quat SweptRotation(uint64_t sweep) const {
+        ChangeStamp(sweep);
+        return hasRotation_ ? worldRotation_ : CachedRotation();
+    }
     /// Its parent changed: the next look reports a change whatever the fields say.
     void ParentChanged() { seen_.parent = this; }
 
