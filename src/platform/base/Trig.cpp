@@ -20,6 +20,8 @@ constexpr double kHalfPi1Tail = 6.07710050650619224932e-11;
 constexpr double kTwoPiD = 6.28318530717958647692;
 // Beyond this the two-part reduction is no longer exact; fold into one turn first.
 constexpr double kExactReduction = 1.0e5;
+// Below pi/4 with room for the rounding of d * 2/pi + 0.5, which then stays in (0, 1).
+constexpr double kNoReduction = 0.78;
 constexpr double kSqrt3 = 1.73205080756887729353;
 constexpr double kTan15 = 0.26794919243112270647;  // 2 - sqrt(3)
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -58,7 +60,10 @@ struct Reduced {
 
 Reduced Reduce(float x) {
     double d = x;
-    if (std::fabs(d) > kExactReduction) d = std::fmod(d, kTwoPiD);
+    const double size = std::fabs(d);
+    // Within this the quadrant count below is 0 and the reduction gives d back exactly.
+    if (size < kNoReduction) return {d, 0};
+    if (size > kExactReduction) d = std::fmod(d, kTwoPiD);
     // floor by truncation and one step down: |y| stays far below 2^63 here, and y is never -0
     // (a sum with +0.5), so these are the very bits of std::floor, which without SSE4.1 is a
     // longer sequence.

@@ -1,7 +1,13 @@
 #pragma once
 /// Local placement of a scene object; world values are derived through the parent chain.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/base/Math.h"
 
@@ -9,7 +15,8 @@ namespace fc {
 
 class GameObject;
 
-class Transform {
+// Aligned so that the change check compares the fields with what it saw in whole 16-byte words.
+class alignas(16) Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
@@ -74,10 +81,20 @@ public:
     }
     /// Engine use: the world rotation and lossy scale (the very values of `rotation()` and
     /// `lossyScale()`) as of the change check of `sweep`; children share their parent's.
-    void SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const;
+    void SweptRotationScale(uint64_t sweep, Quat& rotation, Vec3& scale) const {
+        ChangeStamp(sweep);
+        rotation = hasRotation_ ? worldRotation_ : CachedRotation();
+        scale = hasScale_ ? worldScale_ : CachedScale();
+    }
     /// Engine use: `position()` and `rotation()` as of the change check of `sweep`.
-    Vec3 SweptPosition(uint64_t sweep) const;
-    Quat SweptRotation(uint64_t sweep) const;
+    Vec3 SweptPosition(uint64_t sweep) const {
+        ChangeStamp(sweep);
+        return hasPosition_ ? worldPosition_ : CachedPosition();
+    }
+    Quat SweptRotation(uint64_t sweep) const {
+        ChangeStamp(sweep);
+        return hasRotation_ ? worldRotation_ : CachedRotation();
+    }
     /// Its parent changed: the next look reports a change whatever the fields say.
     void ParentChanged() { seen_.parent = this; }
 
@@ -85,20 +102,39 @@ private:
     friend class GameObject;
     const Transform* parentTransform() const { return parent_; }
     uint64_t CheckForChange(uint64_t sweep) const;
+    /// CheckForChange where `changed`, this transform or an ancestor, differs from what it saw
+    /// and the levels below it do not: records the change level by level.
+    uint64_t CheckChainForChange(uint64_t sweep, const Transform* changed) const;
     /// Compares the chain up to the root with what was seen last (no sweep: every call looks).
     uint64_t Validate() const;
-    /// Takes `p` and its version as this transform's inputs; bumps the version when they or the
-    /// fields differ from what was seen, which drops the world values worked out.
-    uint64_t Refresh(const Transform* p, uint64_t parentVersion) const;
-    /// Refresh's change: takes the inputs as seen and bumps the version.
+    /// Validate where `changed`, this transform or an ancestor, differs from what it saw and
+    /// the levels below it do not: records the change level by level.
+    uint64_t ValidateChain(const Transform* changed) const;
+    /// True when the fields, the parent link and the parent's version `parentVersion` are all
+    /// as last seen.
+    bool SeesSame(uint64_t parentVersion) const;
+    /// Takes the fields, `p` and its version as the inputs seen and bumps the version, which
+    /// drops the world values worked out (rotation and scale only when their inputs differ).
     uint64_t Record(const Transform* p, uint64_t parentVersion) const;
+    /// Record for a level whose own inputs are as seen and whose parent `p` has a new version.
+    uint64_t RecordParentMoved(const Transform* p, uint64_t parentVersion) const;
+    /// Four floats worked lane by lane.
+    using Lanes = float __attribute__((vector_size(16)));
+    /// The fields as lanes: position and scale with a zero fourth lane, the rotation as x, y,
+    /// z, w.
+    struct FieldLanes {
+        Lanes position, rotation, scale;
+    };
+    FieldLanes Fields() const;
+    /// InverseTransformPoint in lanes.
+    Lanes InverseLanes(const Vec3& world) const;
     // World values for the inputs last seen; the chain must have been looked at first.
     const Quat& CachedRotation() const;
     const Vec3& CachedScale() const;
     const Vec3& CachedPosition() const;
-    GameObject* owner_;
     // The owner's parent's transform, set by GameObject with its parent link: walks up the chain
-    // follow it without going through the objects.
+    // follow it without going through the objects. It comes right after the fields, so that the
+    // two together are the 48 bytes that `seen_` copies and the change check compares.
     const Transform* parent_ = nullptr;
     // Fields are written directly by game code, so change is found by comparing with what was
     // seen; the parent link (never this transform itself) and its version stand for the whole
@@ -109,11 +145,16 @@ private:
         Quat localRotation = QuatIdentity();
         Vec3 localScale{1.0f};
         const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
     };
-    mutable Seen seen_;
+    alignas(16) mutable Seen seen_;
+    mutable uint64_t seenParentVersion_ = 0;
     mutable uint64_t version_ = 0;
     mutable uint64_t sweep_ = 0;
+    // Moves only when the world rotation or scale may have changed (own rotation or scale, the
+    // parent link, the parent's basis): a move that leaves them keeps the values worked out.
+    mutable uint64_t basisVersion_ = 0;
+    mutable uint64_t seenParentBasis_ = 0;
+    GameObject* owner_;
     mutable Quat worldRotation_ = QuatIdentity();
     mutable Vec3 worldPosition_{0.0f};
     mutable Vec3 worldScale_{1.0f};
@@ -121,5 +162,53 @@ private:
     mutable bool hasPosition_ = false;
     mutable bool hasScale_ = false;
 };
+
+// In the header: the physics asks every collider's transform for its stamp each step, and the
+// check is shorter than a call.
+inline bool Transform::SeesSame(uint64_t parentVersion) const {
+    // The fields and the parent link lie side by side as 48 bytes, as do their seen copies.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Transform, localPosition) == 0 &&
+                  offsetof(Transform, localRotation) == 12 &&
+                  offsetof(Transform, localScale) == 28 && offsetof(Transform, parent_) == 40 &&
+                  offsetof(Transform, seen_) == 48 && sizeof(Seen) == 48);
+#pragma GCC diagnostic pop
+    const auto* live = reinterpret_cast<const unsigned char*>(this);
+    const auto* seen = reinterpret_cast<const unsigned char*>(&seen_);
+#if defined(__SSE2__)
+    const auto* l = reinterpret_cast<const __m128i*>(live);
+    const auto* v = reinterpret_cast<const __m128i*>(seen);
+    const __m128i same01 =
+        _mm_and_si128(_mm_cmpeq_epi8(_mm_load_si128(l), _mm_load_si128(v)),
+                      _mm_cmpeq_epi8(_mm_load_si128(l + 1), _mm_load_si128(v + 1)));
+    const __m128i same =
+        _mm_and_si128(same01, _mm_cmpeq_epi8(_mm_load_si128(l + 2), _mm_load_si128(v + 2)));
+    return _mm_movemask_epi8(same) == 0xFFFF && seenParentVersion_ == parentVersion;
+#else
+    uint64_t diff = 0;
+    for (size_t i = 0; i < sizeof(Seen); i += sizeof diff) {
+        uint64_t a, b;
+        std::memcpy(&a, live + i, sizeof a);
+        std::memcpy(&b, seen + i, sizeof b);
+        diff |= a ^ b;
+    }
+    return diff == 0 && seenParentVersion_ == parentVersion;
+#endif
+}
+
+// Most checks find nothing changed: one walk up compares each level with the version its
+// parent holds now (which is its answer when nothing differs). The walk stops at a level
+// already checked in this sweep. A level it marks as checked and then finds changed, or below
+// one, takes the level-by-level path, which asks no mark below the level that changed.
+inline uint64_t Transform::CheckForChange(uint64_t sweep) const {
+    for (const Transform* t = this;;) {
+        t->sweep_ = sweep;
+        const Transform* p = t->parent_;
+        if (!t->SeesSame(p ? p->version_ : 0)) return CheckChainForChange(sweep, t);
+        if (!p || p->sweep_ == sweep) return version_;
+        t = p;
+    }
+}
 
 }  // namespace fc
