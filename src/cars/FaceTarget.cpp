@@ -25,7 +25,8 @@ void FaceTarget::Face(GameObject& obj, const Vec3& target) {
     }
     // As SetRotation, with the parent's rotation it would read again kept from above.
     const Quat world = LookRotation(target - at_, Vec3(0.0f, 1.0f, 0.0f));
-    t.localRotation = holder ? glm::normalize(toLocal_ * world) : glm::normalize(world);
+    t.localRotation =
+        holder ? Transform::LocalRotationUnder(toLocal_, world) : glm::normalize(world);
     target_ = target;
     turned_ = t.localRotation;
 }

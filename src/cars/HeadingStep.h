@@ -14,8 +14,4 @@ float HeadingStep(float current, float target, float maxDelta);
 /// smallest floats near zero).
 bool HeadingReached(float h, float target);
 
-/// The heading of rotation `q`: `ToEuler(q).y` to the bit, without working out the other two
-/// angles.
-float HeadingOf(const Quat& q);
-
 }  // namespace fc

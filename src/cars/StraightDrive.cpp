@@ -12,20 +12,17 @@ void StraightDrive::On(GameObject& car, float distance) {
         t.SetPosition(t.position() + forward_.Of(car) * distance);
         return;
     }
-    // position() under a root parent: that parent's TransformPoint of the local position, and
-    // SetPosition: its InverseTransformPoint, both worked the same way.
+    // position() under a root parent is that parent's one level of TransformPoint, and
+    // SetPosition its one level of InverseTransformPoint.
     const Transform& p = parent->transform();
-    const Vec3 at = p.localPosition + p.localRotation * (p.localScale * t.localPosition);
+    const Vec3 at = p.PointToParent(t.localPosition);
     const Vec3 to = at + forward_.Of(car) * distance;
     if (parent_ != parent || !SameBits(parentRotation_, p.localRotation)) {
         parent_ = parent;
         parentRotation_ = p.localRotation;
         parentInverse_ = glm::inverse(p.localRotation);
     }
-    const Vec3 d = parentInverse_ * (to - p.localPosition);
-    auto safeDiv = [](float a, float s) { return s != 0.0f ? a / s : 0.0f; };
-    t.localPosition = Vec3(safeDiv(d.x, p.localScale.x), safeDiv(d.y, p.localScale.y),
-                           safeDiv(d.z, p.localScale.z));
+    t.localPosition = p.PointFromParent(to, parentInverse_);
 }
 
 }  // namespace fc

@@ -64,9 +64,9 @@ Quat WheelSteer::Stepped(GameObject& wheel, float target, float step, bool chain
     }
     // The world rotation as the transform builds it from its parent's, and the local one as
     // SetRotation builds it back.
-    Vec3 e = ToEuler(glm::normalize(holderRotation_ * t.localRotation));
+    Vec3 e = ToEuler(Transform::ChildRotation(holderRotation_, t.localRotation));
     e.y = HeadingStep(e.y, target, step);
-    return glm::normalize(holderInverse_ * Euler(e));
+    return Transform::LocalRotationUnder(holderInverse_, Euler(e));
 }
 
 }  // namespace fc

@@ -109,6 +109,14 @@ Vec3 ToEuler(const Quat& q) {
     return Vec3(Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg));
 }
 
+float HeadingOf(const Quat& q) {
+    // ToEuler's y alone: the same matrix entries, the same test for the gimbal lock.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float sinX = -m[2][1];
+    const float y = std::fabs(sinX) < 0.99999f ? Atan2(m[2][0], m[2][2]) : Atan2(-m[0][2], m[0][0]);
+    return Wrap360(y * kRad2Deg);
+}
+
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
     const float len = glm::length(forward);
     if (len < 1e-6f) return QuatIdentity();

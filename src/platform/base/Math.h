@@ -38,6 +38,8 @@ Mat4 Perspective(float fovyRadians, float aspect, float zNear, float zFar);
 Quat Euler(const Vec3& degrees);
 /// Euler angles in degrees of a rotation, each in [0, 360).
 Vec3 ToEuler(const Quat& q);
+/// The heading of `q`: `ToEuler(q).y` to the bit, without working out the other two angles.
+float HeadingOf(const Quat& q);
 /// Rotation whose forward (+Z) looks along `forward` with `up` as the up hint; identity for a zero
 /// forward.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));

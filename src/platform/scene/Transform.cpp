@@ -247,6 +247,27 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
     return Vec3(v[0], v[1], v[2]);
 }
 
+Vec3 Transform::PointToParent(const Vec3& local) const {
+    const FieldLanes f = Fields();
+    const Lanes v = f.position + Rotate(f.rotation, f.scale * ToLanes(local));
+    return Vec3(v[0], v[1], v[2]);
+}
+
+Vec3 Transform::PointFromParent(const Vec3& inParent, const Quat& inverseRotation) const {
+    const FieldLanes f = Fields();
+    const Lanes d = Rotate(ToLanes(inverseRotation), ToLanes(inParent) - f.position);
+    const Lanes v = f.scale != 0.0f ? d / f.scale : Lanes{};
+    return Vec3(v[0], v[1], v[2]);
+}
+
+Quat Transform::ChildRotation(const Quat& parentWorld, const Quat& local) {
+    return ToQuat(Normalize(Product(ToLanes(parentWorld), ToLanes(local))));
+}
+
+Quat Transform::LocalRotationUnder(const Quat& parentInverse, const Quat& world) {
+    return ToQuat(Normalize(Product(ToLanes(parentInverse), ToLanes(world))));
+}
+
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     const Lanes v = InverseLanes(world);
     return Vec3(v[0], v[1], v[2]);

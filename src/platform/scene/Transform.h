@@ -57,6 +57,18 @@ public:
     Vec3 TransformPoint(const Vec3& local) const;
     /// World point to local.
     Vec3 InverseTransformPoint(const Vec3& world) const;
+    /// One level of TransformPoint: a local point in the parent's space.
+    Vec3 PointToParent(const Vec3& local) const;
+    /// One level of InverseTransformPoint: a point in the parent's space in local space, with
+    /// `inverseRotation` the inverse of `localRotation` (kept by a caller that turns by the same
+    /// rotation again and again).
+    Vec3 PointFromParent(const Vec3& inParent, const Quat& inverseRotation) const;
+    /// The world rotation rotation() gives a child turned by `local` under a parent whose world
+    /// rotation is `parentWorld`.
+    static Quat ChildRotation(const Quat& parentWorld, const Quat& local);
+    /// The local rotation SetRotation(world) gives under a parent whose world rotation's inverse
+    /// is `parentInverse`.
+    static Quat LocalRotationUnder(const Quat& parentInverse, const Quat& world);
     /// Local-to-world matrix.
     Mat4 localToWorld() const;
 
