@@ -126,6 +126,12 @@ void PhysicsWorld::PlaceInQuery(ColliderProxy& p, bool readd, bool reshape) {
     p.queryVersion = nextVersion_++;
 }
 
+void PhysicsWorld::MoveStaticSolid(ColliderProxy& p) {
+    if (p.body || p.trigger || p.staticPoseVersion == p.poseVersion) return;
+    solver_->MoveStatic(p);
+    p.staticPoseVersion = p.poseVersion;
+}
+
 void PhysicsWorld::Register(Collider& c) {
     if (c.id_ == 0) c.id_ = nextId_++;
     if (!scene_) scene_ = &c.scene();
@@ -334,17 +340,8 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     // A collider that only moved (the step's usual case): what Resync would find and do then.
     if (kept && !p.stale && body == p.body && c.isTrigger == p.trigger &&
         p.object->layer == p.layer && p.layersVersion == layersVersion_) {
-        if ((body != nullptr) != p.queryBodyGroup) {
-            PlaceInQuery(p, true, false);
-        } else if (p.queryPoseVersion != p.poseVersion) {
-            // PlaceInQuery's move, in line.
-            if (query_->SetPose(p)) p.queryVersion = nextVersion_++;
-            p.queryPoseVersion = p.poseVersion;
-        }
-        if (!p.body && !p.trigger && p.staticPoseVersion != p.poseVersion) {
-            solver_->MoveStatic(p);
-            p.staticPoseVersion = p.poseVersion;
-        }
+        PlaceInQuery(p, (body != nullptr) != p.queryBodyGroup, false);
+        MoveStaticSolid(p);
         p.settledAt = structureVersion_;
         return;
     }
@@ -379,12 +376,10 @@ void PhysicsWorld::SyncCollider(ColliderProxy& p, uint64_t sweep) {
     }
     // A new shape keeps the object's broadphase pairs; a new group or layer filter does not.
     PlaceInQuery(p, refiltered || (body != nullptr) != p.queryBodyGroup, reshaped);
-    if (restructured) {
+    if (restructured)
         AttachToSolver(p);
-    } else if (!p.body && !p.trigger && p.staticPoseVersion != p.poseVersion) {
-        solver_->MoveStatic(p);
-        p.staticPoseVersion = p.poseVersion;
-    }
+    else
+        MoveStaticSolid(p);
     p.settledAt = structureVersion_;
 }
 

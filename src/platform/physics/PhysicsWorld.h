@@ -102,6 +102,8 @@ private:
     /// Reads the pose and moves the query object to it; true when the chain was read anew.
     bool ReadPose(ColliderProxy& p, uint64_t sweep);
     void PlaceInQuery(ColliderProxy& p, bool readd, bool reshape);
+    /// A static solid that moved since the solver last placed it is placed again.
+    void MoveStaticSolid(ColliderProxy& p);
     /// Keeps what the proxy's shape was worked out from.
     static void KeepShapeInputs(ColliderProxy& p);
     /// True when the collider's shape inputs are those its shape came from (its world scale is
