@@ -145,6 +145,14 @@ void ShapeBounds(const btCollisionShape& shape, const btTransform& pose, btVecto
     shape.getAabb(pose, min, max);
 }
 
+void ObjectBounds(const btCollisionObject& obj, btVector3& min, btVector3& max) {
+    ShapeBounds(*obj.getCollisionShape(), obj.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    min -= threshold;
+    max += threshold;
+}
+
 void SetBroadphaseBounds(btDbvtBroadphase& broadphase, btBroadphaseProxy* handle,
                          const btVector3& min, const btVector3& max, btDispatcher* dispatcher,
                          std::vector<const btDbvtNode*>& stackRoom) {
@@ -177,11 +185,7 @@ void QueryWorld::PlaceBounds(btCollisionObject& obj) {
     btBroadphaseProxy* handle = obj.getBroadphaseHandle();
     if (!handle) return;
     btVector3 min, max;
-    ShapeBounds(*obj.getCollisionShape(), obj.getWorldTransform(), min, max);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
-    min -= threshold;
-    max += threshold;
+    ObjectBounds(obj, min, max);
     SetBroadphaseBounds(*broadphase_, handle, min, max, dispatcher_.get(), stack_);
 }
 

@@ -26,6 +26,9 @@ namespace fc {
 /// `shape.getAabb(pose, min, max)`, to the bit (boxes without its virtual calls).
 void ShapeBounds(const btCollisionShape& shape, const btTransform& pose, btVector3& min,
                  btVector3& max);
+/// The broadphase bounds `btCollisionWorld::updateSingleAabb` gives an object without continuous
+/// motion: its shape's at its pose, widened by the contact threshold.
+void ObjectBounds(const btCollisionObject& obj, btVector3& min, btVector3& max);
 
 class QueryWorld {
 public:
@@ -97,28 +100,14 @@ private:
     mutable std::vector<const btDbvtNode*> stack_;  // the tree walks', kept between calls
 };
 
-/// Bullet's `Intersect` of two volumes: its six comparisons (each false for a NaN) made in two
-/// vector steps where the machine has them, with the same answer for every input.
-inline bool VolumesMeet(const btDbvtVolume& a, const btDbvtVolume& b) {
-#if defined(__SSE__) && !defined(BT_USE_DOUBLE_PRECISION)
-    const btScalar* aMin = a.Mins();
-    const btScalar* aMax = a.Maxs();
-    const btScalar* bMin = b.Mins();
-    const btScalar* bMax = b.Maxs();
-    const __m128 both = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(aMin), _mm_loadu_ps(bMax)),
-                                   _mm_cmple_ps(_mm_loadu_ps(bMin), _mm_loadu_ps(aMax)));
-    return (_mm_movemask_ps(both) & 7) == 7;  // the fourth lane is no axis
-#else
-    return Intersect(a, b);
-#endif
-}
-
-/// A box held for many `VolumesMeet` tests against it.
+/// A box held for many tests of volumes against it: Bullet's `Intersect`, its six comparisons
+/// (each false for a NaN) made in two vector steps where the machine has them, with the same
+/// answer for every input.
 struct BoxLanes {
 #if defined(__SSE__) && !defined(BT_USE_DOUBLE_PRECISION)
     explicit BoxLanes(const btDbvtVolume& box)
         : min(_mm_loadu_ps(box.Mins())), max(_mm_loadu_ps(box.Maxs())) {}
-    /// `VolumesMeet(v, box)`.
+    /// `Intersect(v, box)`.
     bool Meets(const btDbvtVolume& v) const {
         const __m128 both = _mm_and_ps(_mm_cmple_ps(_mm_loadu_ps(v.Mins()), max),
                                        _mm_cmple_ps(min, _mm_loadu_ps(v.Maxs())));
@@ -134,6 +123,11 @@ struct BoxLanes {
 #endif
 };
 
+/// Bullet's `Intersect` of two volumes, as `BoxLanes` makes it.
+inline bool VolumesMeet(const btDbvtVolume& a, const btDbvtVolume& b) {
+    return BoxLanes(b).Meets(a);
+}
+
 /// Calls `visit(proxy)` for every leaf of `tree` whose volume meets `box`, depth first and
 /// second child first, as Bullet's own walks of one tree against one volume meet them
 /// (`collideTV`, `collideTTpersistentStack` against a leaf); stops and returns false as soon as
@@ -143,7 +137,9 @@ template <typename Visit>
 inline bool VisitTree(const btDbvt& tree, const btDbvtVolume& box,
                       std::vector<const btDbvtNode*>& stackRoom, Visit&& visit) {
     constexpr size_t kFirstRoom = 64;
-    if (!tree.m_root || !VolumesMeet(tree.m_root->volume, box)) return true;
+    // The box read once (`visit` may write anywhere it likes, the box included).
+    const BoxLanes lanes(box);
+    if (!tree.m_root || !lanes.Meets(tree.m_root->volume)) return true;
     // The stack's start and room in locals: `visit` cannot touch them, so they stay in
     // registers across its calls; the vector grows only when the walk fills it.
     if (stackRoom.size() < kFirstRoom) stackRoom.resize(kFirstRoom);
@@ -151,8 +147,6 @@ inline bool VisitTree(const btDbvt& tree, const btDbvtVolume& box,
     size_t room = stackRoom.size();
     size_t top = 0;
     stack[top++] = tree.m_root;
-    // The box read once (`visit` may write anywhere it likes, the box included).
-    const BoxLanes lanes(box);
     while (top > 0) {
         const btDbvtNode* n = stack[--top];
         if (n->isinternal()) {

@@ -98,11 +98,7 @@ void UpdateStaticFlaggedAabb(btDbvtBroadphase& broadphase, btCollisionObject& ob
                              btDispatcher* dispatcher, std::vector<const btDbvtNode*>& stackRoom) {
     btVector3 minAabb;
     btVector3 maxAabb;
-    ShapeBounds(*obj.getCollisionShape(), obj.getWorldTransform(), minAabb, maxAabb);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
-    minAabb -= threshold;
-    maxAabb += threshold;
+    ObjectBounds(obj, minAabb, maxAabb);
     auto* proxy = static_cast<btDbvtProxy*>(obj.getBroadphaseHandle());
     if (proxy->stage != btDbvtBroadphase::STAGECOUNT &&
         proxy->leaf->volume.Contain(btDbvtVolume::FromMM(minAabb, maxAabb))) {
