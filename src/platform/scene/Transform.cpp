@@ -176,9 +176,7 @@ uint64_t Transform::Validate() const {
 const Quat& Transform::CachedRotation() const {
     if (!hasRotation_) {
         const Transform* p = parentTransform();
-        worldRotation_ =
-            p ? ToQuat(Normalize(Product(ToLanes(p->CachedRotation()), ToLanes(localRotation))))
-              : localRotation;
+        worldRotation_ = p ? ChildRotation(p->CachedRotation(), localRotation) : localRotation;
         hasRotation_ = true;
     }
     return worldRotation_;
@@ -240,23 +238,32 @@ Vec3 Transform::lossyScale() const {
 Vec3 Transform::TransformPoint(const Vec3& local) const {
     // Up the chain in a loop, level by level as the nested transforms would do it.
     Lanes v = ToLanes(local);
-    for (const Transform* t = this; t; t = t->parent_) {
-        const FieldLanes f = t->Fields();
-        v = f.position + Rotate(f.rotation, f.scale * v);
-    }
+    for (const Transform* t = this; t; t = t->parent_)
+        v = t->LevelUp(v);
     return Vec3(v[0], v[1], v[2]);
 }
 
-Vec3 Transform::PointToParent(const Vec3& local) const {
+// One level up: the local position plus the local rotation of the scaled point.
+Transform::Lanes Transform::LevelUp(Lanes v) const {
     const FieldLanes f = Fields();
-    const Lanes v = f.position + Rotate(f.rotation, f.scale * ToLanes(local));
+    return f.position + Rotate(f.rotation, f.scale * v);
+}
+
+// One level down: the inverse rotation turns the point less the local position, and each axis
+// is divided by its scale, or gives 0 where that scale is 0.
+Transform::Lanes Transform::LevelDown(Lanes inParent, Lanes inverseRotation) const {
+    const FieldLanes f = Fields();
+    const Lanes d = Rotate(inverseRotation, inParent - f.position);
+    return f.scale != 0.0f ? d / f.scale : Lanes{};
+}
+
+Vec3 Transform::PointToParent(const Vec3& local) const {
+    const Lanes v = LevelUp(ToLanes(local));
     return Vec3(v[0], v[1], v[2]);
 }
 
 Vec3 Transform::PointFromParent(const Vec3& inParent, const Quat& inverseRotation) const {
-    const FieldLanes f = Fields();
-    const Lanes d = Rotate(ToLanes(inverseRotation), ToLanes(inParent) - f.position);
-    const Lanes v = f.scale != 0.0f ? d / f.scale : Lanes{};
+    const Lanes v = LevelDown(ToLanes(inParent), ToLanes(inverseRotation));
     return Vec3(v[0], v[1], v[2]);
 }
 
@@ -273,15 +280,11 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Vec3(v[0], v[1], v[2]);
 }
 
-// Down from the root, level by level in four float lanes: glm::inverse(localRotation) turns the
-// point less the local position, and each axis is divided by its scale, or gives 0 where that
-// scale is 0.
+// Down from the root, level by level in four float lanes, with glm::inverse(localRotation).
 Transform::Lanes Transform::InverseLanes(const Vec3& world) const {
     const Transform* p = parentTransform();
     const Lanes inParent = p ? p->InverseLanes(world) : ToLanes(world);
-    const FieldLanes f = Fields();
-    const Lanes d = Rotate(Inverse(f.rotation), inParent - f.position);
-    return f.scale != 0.0f ? d / f.scale : Lanes{};
+    return LevelDown(inParent, Inverse(ToLanes(localRotation)));
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {

@@ -140,6 +140,10 @@ private:
     FieldLanes Fields() const;
     /// InverseTransformPoint in lanes.
     Lanes InverseLanes(const Vec3& world) const;
+    /// One level of TransformPoint and of InverseTransformPoint (with the inverse of the local
+    /// rotation given), in lanes.
+    Lanes LevelUp(Lanes v) const;
+    Lanes LevelDown(Lanes inParent, Lanes inverseRotation) const;
     // World values for the inputs last seen; the chain must have been looked at first.
     const Quat& CachedRotation() const;
     const Vec3& CachedScale() const;
