@@ -99,7 +99,6 @@ void CarMovement::Ramp(float dt) {
 }
 
 bool CarMovement::MarkerTurns(float dt) {
-    if (!aa || hareketsiz || onudolu) return false;
     GameObject* marker = aa;
     const bool slotMarkers = cg != nullptr;
     if (IsMarkerTag(marker->tag, MarkerTag::sagadonus) && TurnCase(rotatespeed, true, dt))

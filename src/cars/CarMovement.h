@@ -173,6 +173,8 @@ public:
 private:
     void UpdateGauge();
     void Ramp(float dt);
+    /// The turn the marker `aa` asks for, for a car at one that drives (neither standing nor
+    /// blocked); true when the turn ended this frame.
     bool MarkerTurns(float dt);
     bool TurnCase(float factor, bool steerWheels, float dt);
     // Steers the front wheels; `carTurned`: the heading step just before turned the car.
